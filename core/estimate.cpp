@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "core/estimate.h"
+
+#include "core/amount.h"
+#include "runtime/conversions.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace fendo2 {
+namespace {
+
+// A bound of an entry's accepted range and what an entry beyond it becomes.
+struct Correction {
+    std::int32_t bound;
+    std::int32_t value;
+    std::string_view notice;
+};
+
+// Reads an entry; a value below or above its range is replaced, notice first.
+std::int32_t ReadEntry(EstimateWindow& window, Entry entry, Correction below, Correction above) {
+    std::int32_t value = StrToInt(window.EntryText(entry));
+    if (value < below.bound) {
+        window.ShowNotice(below.notice);
+        window.SetEntryText(entry, IntToStr(below.value));
+        value = below.value;
+    }
+    if (value > above.bound) {
+        window.ShowNotice(above.notice);
+        window.SetEntryText(entry, IntToStr(above.value));
+        value = above.value;
+    }
+    return value;
+}
+
+// The selected item of a group of count items. The window always has one selected;
+// a broken window fails loudly here rather than skewing the figure.
+int Choice(const EstimateWindow& window, Group group, int count) {
+    const int index = window.ItemIndex(group);
+    if (index < 0 || index >= count)
+        throw std::out_of_range("choice group without a valid selection");
+    return index;
+}
+
+} // namespace
+
+template <class Ext> void RunEstimateIn(EstimateWindow& window) {
+    using F = Fractions<Ext>;
+
+    const std::int32_t strength = ReadEntry(window, Entry::Edit1, {5, 5, "Меньше градус не бывает"},
+                                            {96, 96, "Больше в спирте не бывает :)"});
+
+    static constexpr int kGoalGrams[] = {10000, 24000, 29000};
+    Amount<Ext> c(kGoalGrams[Choice(window, Group::RadioGroup2, 3)], strength);
+
+    switch (Choice(window, Group::RadioGroup3, 2)) { // beer as a chaser
+    case 0: c.Less(F::k0_2); break;
+    }
+    switch (Choice(window, Group::RadioGroup4, 4)) { // snack
+    case 0: c.Less(F::k0_2); break;
+    case 1: c.Less(F::k0_1); break;
+    case 2: c.Less(F::k0_05); break;
+    }
+    switch (Choice(window, Group::RadioGroup5, 2)) { // sex
+    case 1: c.Less(F::k0_2); break;
+    }
+    switch (Choice(window, Group::RadioGroup6, 4)) { // experience
+    case 0: c.Less(F::k0_05); break;
+    case 2: c.More(F::k0_05); break;
+    case 3: c.More(F::k0_1); break;
+    }
+
+    const std::int32_t age = ReadEntry(window, Entry::Edit3, {14, 15, "Рановато еще пить"},
+                                       {91, 90, "Дедушка, ты уже старый, не стОит пить..."});
+    // Four separate tests, each on what the one before left: 19 to 59 adds 0.9·A twice.
+    if (age <= 18)
+        c.More(F::k0_001 * Ext(age));
+    if (age > 18)
+        c.Add(F::k0_9, age);
+    if (age < 60)
+        c.Add(F::k0_9, age);
+    if (age >= 60)
+        c.Less(F::k0_001 * Ext(age));
+
+    switch (Choice(window, Group::RadioGroup1, 3)) { // smoking
+    case 0: c.Less(F::k0_03); break;
+    case 2: c.Less(F::k0_06); break;
+    }
+
+    const std::int32_t weight =
+        ReadEntry(window, Entry::Edit2, {30, 30, "Рановато еще пить с таким весом"},
+                  {180, 180, "Ты себя переоцениваешь...убавь вес"});
+
+    switch (Choice(window, Group::RadioGroup7, 3)) { // hangovers
+    case 1: c.Less(F::k0_05); break;
+    case 2: c.More(F::k0_05); break;
+    }
+    switch (Choice(window, Group::RadioGroup8, 3)) { // place
+    case 1: c.Less(F::k0_03); break;
+    case 2: c.More(F::k0_1); break;
+    }
+    switch (Choice(window, Group::RadioGroup9, 3)) { // time span
+    case 1: c.More(Ext(0.5)); break;
+    case 2: c.Halve(); break;
+    }
+    c.More(Ext(weight) / Ext(800));
+
+    window.SetResultCaption(IntToStr(Round(c.Grams())) + " граммов" + " при крепкости напитка " +
+                            window.EntryText(Entry::Edit1) + "°");
+}
+
+template void RunEstimateIn<SoftExtended>(EstimateWindow&);
+#if __LDBL_MANT_DIG__ == 64
+template void RunEstimateIn<long double>(EstimateWindow&);
+#endif
+
+void RunEstimate(EstimateWindow& window) {
+    RunEstimateIn<Extended>(window);
+}
+
+} // namespace fendo2

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The software extended type must give the hardware's figures bit for bit, so that
+// every build of the program answers the same.
+#include "core/amount.h"
+#include "core/estimate.h"
+#include "recording_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using fendo2::Amount;
+using fendo2::Fractions;
+using fendo2::SoftExtended;
+
+TEST(Extended, HasA64BitSignificand) {
+    EXPECT_EQ(std::numeric_limits<fendo2::Extended>::digits, 64);
+    EXPECT_EQ(std::numeric_limits<SoftExtended>::digits, 64);
+}
+
+#if __LDBL_MANT_DIG__ == 64
+
+using Hard = long double;
+
+TEST(Extended, FractionsAreTheNearestValues) {
+    using H = Fractions<Hard>;
+    using S = Fractions<SoftExtended>;
+    const std::pair<Hard, SoftExtended> pairs[] = {
+        {H::k0_2, S::k0_2},   {H::k0_1, S::k0_1},     {H::k0_05, S::k0_05}, {H::k0_03, S::k0_03},
+        {H::k0_06, S::k0_06}, {H::k0_001, S::k0_001}, {H::k0_9, S::k0_9}};
+    const Hard literals[] = {0.2L, 0.1L, 0.05L, 0.03L, 0.06L, 0.001L, 0.9L};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(pairs[i].first, literals[i]) << i;
+        EXPECT_EQ(static_cast<Hard>(pairs[i].second), literals[i]) << i;
+    }
+}
+
+// Halfway between two doubles must go to the even one in both types.
+TEST(Extended, RoundsToDoubleLikeTheHardware) {
+    std::mt19937_64 random(1);
+    std::uniform_real_distribution<double> any(1.0, 20000.0);
+    for (int i = 0; i < 100000; ++i) {
+        const double d = any(random);
+        const Hard half_ulp = (Hard(std::nextafter(d, 1e9)) - d) / 2;
+        for (const Hard x : {Hard(d) + half_ulp, Hard(d) + half_ulp / 2, Hard(d) - half_ulp}) {
+            ASSERT_EQ(static_cast<double>(SoftExtended(x)), static_cast<double>(x))
+                << std::hexfloat << x;
+        }
+    }
+}
+
+template <class Ext> struct Operands {
+    double c;
+    Ext k;
+    int n;
+};
+
+template <class Ext> std::vector<double> AllForms(double c, const Ext& k, int n) {
+    std::vector<double> out;
+    auto with = [&](auto step) {
+        Amount<Ext> a(1, 1);
+        a.More(Ext(c) - Ext(1)); // 1 + (c-1)·1 = c, exactly for these c
+        step(a);
+        out.push_back(a.Grams());
+    };
+    with([&](Amount<Ext>& a) { a.Less(k); });
+    with([&](Amount<Ext>& a) { a.More(k); });
+    with([&](Amount<Ext>& a) { a.Add(k, n); });
+    with([&](Amount<Ext>& a) { a.More(Fractions<Ext>::k0_001 * Ext(n)); });
+    with([&](Amount<Ext>& a) { a.More(Ext(n) / Ext(800)); });
+    with([&](Amount<Ext>& a) { a.Halve(); });
+    out.push_back(Amount<Ext>(n * 1000, 5 + n % 92).Grams());
+    return out;
+}
+
+TEST(Extended, EveryStepAgreesOverRandomOperands) {
+    std::mt19937_64 random(2);
+    std::uniform_real_distribution<double> amount(1.0, 20000.0);
+    std::uniform_int_distribution<int> whole(1, 200);
+    std::uniform_int_distribution<std::uint64_t> bits(1ull << 63, ~0ull);
+    for (int i = 0; i < 100000; ++i) {
+        const double c = amount(random);
+        // A random 64-bit significand in [0.5, 1): any extended fraction, not only ours.
+        const Hard k = std::ldexp(static_cast<Hard>(bits(random)), -64);
+        const int n = whole(random);
+        ASSERT_EQ(AllForms<Hard>(c, k, n), AllForms<SoftExtended>(c, SoftExtended(k), n))
+            << std::hexfloat << c << " " << k << " " << n;
+    }
+}
+
+TEST(Extended, WholeEstimatesAgreeOverRandomInputs) {
+    std::mt19937 random(3);
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    for (int i = 0; i < 20000; ++i) {
+        Inputs in;
+        in.strength = std::to_string(5 + pick(92));
+        in.age = std::to_string(14 + pick(78));
+        in.weight = std::to_string(30 + pick(151));
+        in.goal = pick(3), in.beer = pick(2), in.snack = pick(4), in.sex = pick(2);
+        in.experience = pick(4), in.smoking = pick(3), in.hangovers = pick(3);
+        in.place = pick(3), in.time = pick(3);
+        RecordingWindow hard(in), soft(in);
+        fendo2::RunEstimateIn<Hard>(hard);
+        fendo2::RunEstimateIn<SoftExtended>(soft);
+        ASSERT_EQ(hard.caption, soft.caption) << in.strength << " " << in.age << " " << in.weight;
+    }
+}
+
+#endif
+
+} // namespace
