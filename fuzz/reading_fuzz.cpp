@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,8 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (StrToInt(IntToStr(value)) != value)
             std::abort();
     } catch (const EConvertError& error) {
-        const std::string_view message(error.what());
-        if (!message.starts_with("'") || !message.ends_with("' is not a valid integer value"))
+        // what() is a C string, so a NUL in the text cuts the message short there.
+        const std::string full = "'" + std::string(text) + "' is not a valid integer value";
+        if (!full.starts_with(error.what()) ||
+            (text.find('\0') == text.npos && full != error.what()))
             std::abort();
     }
     return 0;

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "forms/application.h"
+
+#include "forms/message_box.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+TApplication* the_application = nullptr;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    the_application = this;
+    title_ = TitleFromExecutable(applicationFilePath());
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    }
+}
+
+void TApplication::ShowException(std::string_view message) {
+    TMessageBox::Show(title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
+}
+
+TApplication& Application() { return *the_application; }
+
+QString TitleFromExecutable(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    name.truncate(name.indexOf('.') < 0 ? name.size() : name.indexOf('.'));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(std::string_view message) {
+    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        text += '.';
+    return text;
+}
+
+void ShowMessage(std::string_view text) {
+    TMessageBox::Show(Application().Title(),
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}

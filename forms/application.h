@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The application object: its title, the one place where an error that no handler
+// caught is shown, and the notice box every part of the program uses. Handlers of
+// the controls run through Dispatch, so no exception ever unwinds through Qt.
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+
+    // Taken from the executable's file name, as the taskbar and every box show it.
+    QString Title() const { return title_; }
+
+    // Runs an event handler; an exception it raises is shown in the error box and
+    // the event loop goes on.
+    void Dispatch(const std::function<void()>& handler);
+
+    // The error box for a failure no handler caught.
+    void ShowException(std::string_view message);
+
+private:
+    QString title_;
+};
+
+// The application of this process, as the controls reach it.
+TApplication& Application();
+
+// The executable's file name without its folder, cut at the first ".", every
+// character after the first in lower case.
+QString TitleFromExecutable(const QString& path);
+
+// The error box's text: the message, with a full stop when it does not end in one
+// (or in a character that sorts before it).
+QString ErrorBoxText(std::string_view message);
+
+// A modal notice with the application's title and an "OK" button; returns once the
+// user has closed it.
+void ShowMessage(std::string_view text);

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+#include "forms/controls.h"
+
+#include "forms/application.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TForm::TForm(int clientWidth, int clientHeight)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      client_(new QWidget(this)) {
+    client_->setObjectName("client");
+    client_->setFixedSize(clientWidth, clientHeight);
+    client_->setBackgroundRole(QPalette::Button);
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+    // The window is as large as its menu bar and client area, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm::SetTabOrder(std::span<QWidget* const> controls) {
+    QWidgetList chain;
+    for (QWidget* control : controls) {
+        if (auto* group = qobject_cast<TRadioGroup*>(control))
+            for (QAbstractButton* button : group->Buttons())
+                chain.append(button);
+        else
+            chain.append(control);
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && default_ && default_->isEnabled()) {
+        default_->click();
+        return;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    if (OnKeyPress && (focus == nullptr || focus == this)) {
+        for (QChar key : event->text())
+            Application().Dispatch([&] { OnKeyPress(this, key); });
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void SetBounds(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+}
+
+TLabel::TLabel(TForm* owner, const QString& name) : QLabel(owner->Client()) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+}
+
+void TLabel::SetCaption(std::string_view caption) {
+    setText(FromUtf8(caption));
+    FitWidth();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitWidth();
+}
+
+void TLabel::FitWidth() { resize(sizeHint().width(), height()); }
+
+TEdit::TEdit(TForm* owner, const QString& name) : QLineEdit(owner->Client()) { setObjectName(name); }
+
+void TEdit::SetText(std::string_view text) { setText(FromUtf8(text)); }
+
+TRadioGroup::TRadioGroup(TForm* owner, const QString& name) : QGroupBox(owner->Client()) {
+    setObjectName(name);
+    buttons_.setExclusive(true);
+    // Tab enters the group at its selected item only; arrows move between the items.
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        buttons_.button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+}
+
+void TRadioGroup::SetItems(const QStringList& items, int itemIndex) {
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setObjectName(objectName() + "." + QString::number(i));
+        button->setFocusPolicy(Qt::ClickFocus);
+        buttons_.addButton(button, i);
+    }
+    SetItemIndex(itemIndex);
+    ArrangeButtons();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* button = buttons_.button(index))
+        button->setChecked(true);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    ArrangeButtons();
+}
+
+// One column below the caption, the rest of the frame's height shared evenly
+// between the items.
+void TRadioGroup::ArrangeButtons() {
+    const auto buttons = buttons_.buttons();
+    if (buttons.isEmpty())
+        return;
+    const int count = static_cast<int>(buttons.size());
+    const int caption = fontMetrics().height();
+    const int free = height() - caption - 2;
+    const int top = caption + (free % count) / 2;
+    for (QAbstractButton* button : buttons)
+        button->setGeometry(6, top + buttons_.id(button) * (free / count), width() - 8,
+                            free / count);
+}
+
+TButton::TButton(TForm* owner, const QString& name) : QPushButton(owner->Client()) {
+    setObjectName(name);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            Application().Dispatch([this] { OnClick(this); });
+    });
+}
+
+TImage::TImage(TForm* owner, const QString& name) : QWidget(owner->Client()) { setObjectName(name); }
+
+void TImage::SetPicture(QImage picture) {
+    picture_ = std::move(picture);
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+TMainMenu::TMainMenu(TForm* owner, const QString& name) : QMenuBar(owner) {
+    setObjectName(name);
+    owner->setMenuBar(this);
+}
+
+TMenuItem::TMenuItem(TForm* owner, const QString& name, const QString& caption)
+    : QAction(caption, owner), owner_(owner) {
+    setObjectName(name);
+    connect(this, &QAction::triggered, this, [this] {
+        if (OnClick)
+            Application().Dispatch([this] { OnClick(this); });
+    });
+}
+
+void TMenuItem::Add(TMenuItem* item) {
+    if (!menu()) {
+        auto* dropDown = new QMenu(text(), owner_);
+        dropDown->setObjectName(objectName() + ".menu");
+        setMenu(dropDown);
+    }
+    menu()->addAction(item);
+}

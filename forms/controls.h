@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The window's building blocks: a fixed-size form with a client area and a menu
+// bar, and the controls placed on it by pixel position. Each is a thin Qt widget
+// offering what the main window uses: texts as UTF-8, numbered names, event
+// handlers that run through the application's Dispatch.
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+using TObject = QObject;
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
+
+class TButton;
+
+// A window of fixed size: a menu bar above a client area of the given size.
+class TForm : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm(int clientWidth, int clientHeight);
+
+    QWidget* Client() const { return client_; }
+
+    // Tab goes through the controls in this order; a choice group is entered at its
+    // selected item.
+    void SetTabOrder(std::span<QWidget* const> controls);
+
+    // Plain Enter (main or keypad) anywhere in the window clicks this button.
+    void SetDefaultButton(TButton* button) { default_ = button; }
+
+    // Characters typed while the window itself, not one of its controls, has the focus.
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* client_;
+    TButton* default_ = nullptr;
+};
+
+// A control's place in its form's client area.
+void SetBounds(QWidget* control, int left, int top, int width, int height);
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(TForm* owner, const QString& name);
+    // The label keeps its left, top and height and grows or shrinks to its text.
+    void SetCaption(std::string_view caption);
+    std::string Caption() const { return text().toStdString(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitWidth();
+};
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(TForm* owner, const QString& name);
+    std::string Text() const { return text().toStdString(); }
+    void SetText(std::string_view text);
+};
+
+// A framed group of radio buttons, one column, exactly one item selected.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(TForm* owner, const QString& name);
+    void SetItems(const QStringList& items, int itemIndex);
+    int ItemIndex() const { return buttons_.checkedId(); }
+    void SetItemIndex(int index);
+    QList<QAbstractButton*> Buttons() const { return buttons_.buttons(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ArrangeButtons();
+    QButtonGroup buttons_;
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(TForm* owner, const QString& name);
+    TNotifyEvent OnClick;
+};
+
+// A picture drawn at its natural size from the top-left corner, clipped to the control.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(TForm* owner, const QString& name);
+    void SetPicture(QImage picture);
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+class TMainMenu : public QMenuBar {
+    Q_OBJECT
+public:
+    TMainMenu(TForm* owner, const QString& name);
+};
+
+// A menu entry: a drop-down when it has items of its own, a command otherwise.
+class TMenuItem : public QAction {
+    Q_OBJECT
+public:
+    TMenuItem(TForm* owner, const QString& name, const QString& caption);
+    void Add(TMenuItem* item);
+    TNotifyEvent OnClick;
+
+private:
+    TForm* owner_;
+};

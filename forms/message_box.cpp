@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "forms/message_box.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+TMessageBox::TMessageBox(const QString& title, const QString& text,
+                         std::optional<QStyle::StandardPixmap> icon)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) {
+    setWindowTitle(title);
+    setModal(true);
+    setAccessibleName(title);
+    setAccessibleDescription(text);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(12);
+    if (icon) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName("icon");
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        picture->setPixmap(style()->standardIcon(*icon, nullptr, this).pixmap(size, size));
+        picture->setAlignment(Qt::AlignTop);
+        grid->addWidget(picture, 0, 0);
+    }
+
+    auto* label = new QLabel(text, this);
+    label->setObjectName("text");
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFont(QApplication::font("QMessageBox"));
+    const QScreen* screen = QApplication::primaryScreen();
+    const int half = screen ? screen->availableGeometry().width() / 2 : 400;
+    // A short text keeps its natural width; a long one wraps at half the screen.
+    label->setMaximumWidth(half);
+    label->setMinimumWidth(std::min(half, label->fontMetrics().horizontalAdvance(text) + 2));
+    grid->addWidget(label, 0, 1);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
+    ok->setFocus();
+}
+
+void TMessageBox::Show(const QString& title, const QString& text,
+                       std::optional<QStyle::StandardPixmap> icon) {
+    TMessageBox box(title, text, icon);
+    box.exec(); // Esc rejects, which closes it just as OK does
+}
+
+void TMessageBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

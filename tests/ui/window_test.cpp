@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: MIT
+// The main window driven as a user drives it: keys, clicks and the real modal boxes,
+// which a poller answers as they appear.
+#include "forms/application.h"
+#include "forms/jpeg.h"
+#include "forms/message_box.h"
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Box {
+    QString title, text;
+    bool icon;
+    QString edit1; // what the strength field held while the box was open
+};
+
+// Answers every modal box that opens while it lives, recording what it showed.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(const TFendo2& window, int key = Qt::Key_Return)
+        : window_(window), key_(key) {
+        connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
+        timer_.start(20);
+    }
+    QList<Box> seen;
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.append({box->windowTitle(), box->findChild<QLabel*>("text")->text(),
+                     box->findChild<QLabel*>("icon") != nullptr,
+                     QString::fromStdString(window_.Edit1->Text())});
+        QTest::keyClick(box, static_cast<Qt::Key>(key_));
+    }
+    const TFendo2& window_;
+    int key_;
+    QTimer timer_;
+};
+
+QRadioButton* Item(TRadioGroup* group, int index) {
+    return qobject_cast<QRadioButton*>(group->Buttons().at(index));
+}
+
+QString AccessibleName(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFendo2> w;
+
+    // Makes every estimate end at the weight with the error box: one box per run.
+    void BreakWeight() { w->Edit2->SetText("x"); }
+
+private slots:
+    void init() {
+        w = std::make_unique<TFendo2>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void startsWithInitialValuesAndFocusInStrength() {
+        QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
+        QCOMPARE(QApplication::focusWidget(), w->Edit1);
+        QCOMPARE(w->windowTitle(), "Fendo2");
+        QCOMPARE(w->Edit1->text(), "40");
+        QCOMPARE(w->Edit3->text(), "20");
+        QCOMPARE(w->Edit2->text(), "70");
+        QCOMPARE(w->VersionLabel->text(), "Версия 1.4 ");
+        const std::pair<TRadioGroup*, int> selected[] = {
+            {w->RadioGroup1, 2}, {w->RadioGroup2, 0}, {w->RadioGroup3, 0},
+            {w->RadioGroup4, 1}, {w->RadioGroup5, 0}, {w->RadioGroup6, 1},
+            {w->RadioGroup7, 0}, {w->RadioGroup8, 0}, {w->RadioGroup9, 0}};
+        for (auto [group, index] : selected)
+            QCOMPARE(group->ItemIndex(), index);
+        QCOMPARE(w->RadioGroup2->title(), "Результат");
+        QCOMPARE(w->RadioGroup2->Buttons().at(2)->text(), "Напиться до поросячего визга");
+        QVERIFY(!w->Image2->Picture().isNull());
+        QCOMPARE(w->Image2->Picture().size(), QSize(213, 198));
+    }
+
+    void controlsSitAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        const std::pair<const char*, QRect> table[] = {
+            {"Edit1", {110, 16, 33, 23}},        {"RadioGroup3", {7, 48, 137, 49}},
+            {"RadioGroup5", {7, 96, 137, 49}},   {"Edit3", {7, 168, 121, 21}},
+            {"Edit2", {7, 206, 121, 23}},        {"RadioGroup7", {6, 237, 137, 57}},
+            {"RadioGroup2", {155, 8, 190, 57}},  {"RadioGroup4", {155, 64, 190, 73}},
+            {"RadioGroup6", {156, 136, 189, 73}}, {"RadioGroup1", {156, 215, 189, 57}},
+            {"RadioGroup9", {157, 280, 188, 57}}, {"Image2", {352, 16, 209, 193}},
+            {"RadioGroup8", {352, 216, 185, 57}}, {"Button1", {352, 312, 129, 25}}};
+        for (const auto& [name, bounds] : table)
+            QTest::newRow(name) << QString(name) << bounds;
+    }
+    void controlsSitAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        auto* control = w->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), w->Client());
+        QCOMPARE(control->geometry(), bounds);
+    }
+
+    void labelsStartAtTheirPlacesAndFitTheirText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<int>("height");
+        QTest::newRow("Label1") << "Label1" << QPoint(7, 16) << 15;
+        QTest::newRow("Label7") << "Label7" << QPoint(7, 152) << 15;
+        QTest::newRow("Label6") << "Label6" << QPoint(8, 191) << 15;
+        QTest::newRow("Label2") << "Label2" << QPoint(0, 328) << 21;
+        QTest::newRow("Label3") << "Label3" << QPoint(0, 357) << 21;
+        QTest::newRow("version") << "VersionLabel" << QPoint(9, 400) << 13;
+    }
+    void labelsStartAtTheirPlacesAndFitTheirText() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        QFETCH(int, height);
+        auto* label = w->findChild<TLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->pos(), topLeft);
+        QCOMPARE(label->height(), height);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->fontMetrics().height() <= height + 1);
+    }
+
+    void fontsAreTheSubstitutesAtTheirSizes() {
+        const QFontInfo result(w->Label3->font());
+        QCOMPARE(result.family(), "Liberation Sans");
+        QCOMPARE(result.pixelSize(), 16);
+        QVERIFY(result.bold());
+        QCOMPARE(QFontInfo(w->Label2->font()).pixelSize(), 16);
+        QVERIFY(!QFontInfo(w->Label2->font()).bold());
+        for (QWidget* control : {static_cast<QWidget*>(w->Edit1), static_cast<QWidget*>(w->Label1),
+                                 static_cast<QWidget*>(w->RadioGroup9)}) {
+            QCOMPARE(QFontInfo(control->font()).family(), "Liberation Sans");
+            QCOMPARE(QFontInfo(control->font()).pixelSize(), 11);
+        }
+        QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void noItemTextIsClipped() {
+        for (auto* group : w->findChildren<TRadioGroup*>()) {
+            for (QAbstractButton* item : group->Buttons()) {
+                QVERIFY2(item->height() >= item->fontMetrics().height(),
+                         qPrintable(item->objectName()));
+                QVERIFY2(item->geometry().right() < group->width(), qPrintable(item->objectName()));
+                QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(item->objectName()));
+            }
+            QVERIFY(group->fontMetrics().horizontalAdvance(group->title()) < group->width());
+        }
+        QVERIFY(w->Button1->sizeHint().width() <= w->Button1->width());
+    }
+
+    void windowHasAFixedSize() {
+        QCOMPARE(w->Client()->size(), QSize(570, 415));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        const QSize before = w->size();
+        w->resize(800, 600);
+        QCOMPARE(w->size(), before);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(w->windowFlags() & Qt::WindowSystemMenuHint);
+    }
+
+    void enterAtOnceGivesTheEstimate() {
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
+        QVERIFY(w->Label3->width() >= w->Label3->fontMetrics().horizontalAdvance(w->Label3->text()));
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
+    void clickOnTheButtonGivesTheEstimate() {
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
+    }
+
+    void oneEstimatePerPlainEnter_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("estimates");
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("Enter in strength") << "Edit1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Enter in age") << "Edit3" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("keypad Enter in weight") << "Edit2" << int(Qt::Key_Enter) << keypad << 1;
+        QTest::newRow("Enter on a radio button") << "RadioGroup4.1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Shift+Enter in an entry")
+            << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("Ctrl+Enter in an entry")
+            << "Edit3" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Alt+keypad Enter on a radio button")
+            << "RadioGroup1.2" << int(Qt::Key_Enter) << (int(Qt::AltModifier) | keypad) << 0;
+    }
+    void oneEstimatePerPlainEnter() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, estimates);
+        BreakWeight();
+        auto* control = w->findChild<QWidget*>(focus);
+        QVERIFY(control);
+        control->setFocus();
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(control, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(100);
+        QCOMPARE(boxes.seen.size(), estimates);
+    }
+
+    // With no control focused, keys reach the window itself.
+    void keysToTheWindowItself_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("estimates");
+        QTest::newRow("Enter: the default button") << int(Qt::Key_Return) << 0 << "\r" << 1;
+        QTest::newRow("Shift+Enter: a carriage return")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "\r" << 1;
+        QTest::newRow("Ctrl+M: a carriage return")
+            << int(Qt::Key_M) << int(Qt::ControlModifier) << "\r" << 1;
+        QTest::newRow("Ctrl+Enter: nothing") << int(Qt::Key_Return) << int(Qt::ControlModifier)
+                                             << "" << 0;
+        QTest::newRow("a letter: nothing") << int(Qt::Key_A) << 0 << "a" << 0;
+    }
+    void keysToTheWindowItself() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, estimates);
+        BreakWeight();
+        QApplication::focusWidget()->clearFocus();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        BoxAnswerer boxes(*w);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(w.get(), &press);
+        QTest::qWait(100);
+        QCOMPARE(boxes.seen.size(), estimates);
+    }
+
+    void strengthTakesAtMostThreeCharacters() {
+        w->Edit1->clear();
+        QTest::keyClicks(w->Edit1, "1234");
+        QCOMPARE(w->Edit1->text(), "123");
+        w->Edit2->clear();
+        QTest::keyClicks(w->Edit2, "12345 abc");
+        QCOMPARE(w->Edit2->text(), "12345 abc");
+    }
+
+    void tabGoesThroughTheControlsInOrder() {
+        const QStringList expected = {"Edit2",         "RadioGroup1.2", "RadioGroup2.0",
+                                      "RadioGroup3.0", "RadioGroup4.1", "RadioGroup5.0",
+                                      "RadioGroup6.1", "Edit3",         "RadioGroup7.0",
+                                      "RadioGroup8.0", "Button1",       "RadioGroup9.0"};
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->Button1);
+    }
+
+    void tabIntoAnEntrySelectsItsText() {
+        QTest::keyClick(w->Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Edit2);
+        QCOMPARE(w->Edit2->selectedText(), "70");
+    }
+
+    void arrowsMoveTheSelectionWithinAGroup() {
+        Item(w->RadioGroup4, 1)->setFocus();
+        QTest::keyClick(Item(w->RadioGroup4, 1), Qt::Key_Down);
+        QCOMPARE(w->RadioGroup4->ItemIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), Item(w->RadioGroup4, 2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(w->RadioGroup4->ItemIndex(), 0);
+        QCOMPARE(w->RadioGroup1->ItemIndex(), 2); // other groups untouched
+        QTest::mouseClick(Item(w->RadioGroup4, 0), Qt::LeftButton);
+        QCOMPARE(w->RadioGroup4->ItemIndex(), 0); // clicking the selected item keeps it
+    }
+
+    void aNoticeComesBeforeItsRewrite() {
+        w->Edit1->SetText("100");
+        BoxAnswerer boxes(*w, Qt::Key_Escape);
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, "Больше в спирте не бывает :)");
+        QCOMPARE(boxes.seen[0].title, Application().Title());
+        QVERIFY(!boxes.seen[0].icon);
+        QCOMPARE(boxes.seen[0].edit1, "100");
+        QCOMPARE(w->Edit1->text(), "96");
+        QCOMPARE(w->Label3->text(), "113 граммов при крепкости напитка 96°");
+    }
+
+    void aFailedReadingShowsTheErrorBoxAndTheWindowGoesOn() {
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        w->Edit3->clear();
+        w->Edit1->SetText("3");
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[0].text, "Меньше градус не бывает");
+        QCOMPARE(boxes.seen[1].text, "'' is not a valid integer value.");
+        QVERIFY(boxes.seen[1].icon);
+        QCOMPARE(boxes.seen[1].title, Application().Title());
+        QCOMPARE(w->Edit1->text(), "5");
+        QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
+
+        QTest::keyClicks(w->Edit3, "20");
+        QTest::keyClick(w->Edit3, Qt::Key_Return);
+        QCOMPARE(w->Label3->text(), "1509 граммов при крепкости напитка 5°");
+        QCOMPARE(boxes.seen.size(), 2);
+    }
+
+    void eachMenuItemShowsOneNoticeAndChangesNothing_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("version") << "texct1" << "Версия" << "Автор: ";
+        QTest::newRow("thanks") << "N2" << "Благодарности" << "Особые благодарности: ";
+        QTest::newRow("warning") << "N3" << "ВАЖНО !!!"
+                                 << "Господа ! Помните - в учебнике по судебной медицине "
+                                    "написано, что 400гр единоразового приема водки ведет к "
+                                    "смертельному исходу ";
+    }
+    void eachMenuItemShowsOneNoticeAndChangesNothing() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, start);
+        auto* action = w->findChild<TMenuItem*>(item);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QVERIFY(w->N1->menu()->actions().contains(action));
+        w->RadioGroup6->SetItemIndex(3);
+        BoxAnswerer boxes(*w);
+        action->trigger();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].text.startsWith(start));
+        QVERIFY(!boxes.seen[0].icon);
+        QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
+        QCOMPARE(w->Edit1->text() + w->Edit3->text() + w->Edit2->text(), "402070");
+        QCOMPARE(w->RadioGroup6->ItemIndex(), 3);
+    }
+
+    void theMenuHasItsItemsInOrder() {
+        QCOMPARE(w->MainMenu1->actions(), QList<QAction*>{w->N1});
+        QCOMPARE(w->N1->text(), "О программе");
+        QCOMPARE(w->N1->menu()->actions(), (QList<QAction*>{w->texct1, w->N2, w->N3}));
+    }
+
+    void aLongNoticeWrapsAtHalfTheScreen() {
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        QRect shown;
+        int textWidth = 0;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->frameGeometry();
+            textWidth = box->findChild<QLabel*>("text")->width();
+            QCOMPARE(box->findChild<QPushButton*>("OK")->text(), "OK");
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        w->N3Click(w->N3);
+        QVERIFY(textWidth > 0 && textWidth <= screen.width() / 2);
+        QVERIFY(std::abs(shown.center().x() - screen.center().x()) <= 1);
+        QVERIFY(std::abs(shown.center().y() - screen.center().y()) <= 1);
+    }
+
+    void aScreenReaderHearsLabelsAndItems() {
+        QCOMPARE(AccessibleName(w->Edit1), "Крепость напитка");
+        QCOMPARE(AccessibleName(w->Edit3), "Ваш возраст");
+        QCOMPARE(AccessibleName(w->Edit2), "Ваш Вес");
+        QCOMPARE(AccessibleName(Item(w->RadioGroup5, 1)), "Женский");
+        QCOMPARE(AccessibleName(w->RadioGroup5), "Ваш пол");
+        QCOMPARE(AccessibleName(w->Label3), "ПОКА НЕ ИЗВЕСТНО");
+        QCOMPARE(AccessibleName(w->Button1), "РАСЧЕТ");
+    }
+
+    void aDamagedPictureDecodesToNothing() {
+        QFile picture(":/picture.jpg");
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        const QByteArray whole = picture.readAll();
+        QCOMPARE(DecodeJpeg(whole).size(), QSize(213, 198));
+        QVERIFY(DecodeJpeg(whole.left(whole.size() / 3)).isNull());
+        QVERIFY(DecodeJpeg("not a picture").isNull());
+        QVERIFY(DecodeJpeg({}).isNull());
+    }
+
+    void titleComesFromTheExecutable_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("installed") << "/usr/bin/fendo2" << "fendo2";
+        QTest::newRow("capitals after the first") << "C:/Prog/FENDO2.EXE" << "Fendo2";
+        QTest::newRow("cut at the first dot") << "/opt/my.app.bin" << "my";
+        QTest::newRow("no name") << "" << "";
+    }
+    void titleComesFromTheExecutable() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TitleFromExecutable(path), title);
+    }
+
+    void errorBoxAddsAFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "'abc' is not a valid integer value"
+                                << "'abc' is not a valid integer value.";
+        QTest::newRow("already a full stop") << "Done." << "Done.";
+        QTest::newRow("sorts before the full stop") << "Stop!" << "Stop!";
+        QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorBoxAddsAFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(ErrorBoxText(message.toStdString()), text);
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
