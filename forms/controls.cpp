@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
@@ -112,6 +113,19 @@ void TRadioGroup::SetItemIndex(int index) {
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
     ArrangeButtons();
+}
+
+// The caption sits on the frame's top edge, as on a classic group box, which leaves
+// the items the room they need at these small sizes.
+void TRadioGroup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int caption = fontMetrics().height();
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRoundedRect(rect().adjusted(0, caption / 2, -1, -1), 2, 2);
+    const QRect label(6, 0, fontMetrics().horizontalAdvance(title()) + 4, caption);
+    painter.fillRect(label, parentWidget()->palette().brush(parentWidget()->backgroundRole()));
+    style()->drawItemText(&painter, label, Qt::AlignCenter, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
 }
 
 // One column below the caption, the rest of the frame's height shared evenly

@@ -89,6 +89,7 @@ public:
     QList<QAbstractButton*> Buttons() const { return buttons_.buttons(); }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
