@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     application.setWindowIcon(QIcon(":/fendo2.png"));
-    application.setDesktopFileName("org.example.Fendo2");
+    application.setDesktopFileName("org.example.fendo2");
     TFendo2 Fendo2;
     Fendo2.show();
     return application.exec();

@@ -28,7 +28,9 @@ void TApplication::ShowException(std::string_view message) {
     TMessageBox::Show(title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
 }
 
-TApplication& Application() { return *the_application; }
+TApplication& Application() {
+    return *the_application;
+}
 
 QString TitleFromExecutable(const QString& path) {
     QString name = QFileInfo(path).fileName();
@@ -40,6 +42,16 @@ QString ErrorBoxText(std::string_view message) {
     QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         text += '.';
+    // A pasted megabyte would make a box larger than any screen: keep both ends.
+    constexpr qsizetype kKept = 40;
+    if (text.size() > 3 * kKept) {
+        qsizetype head = kKept, tail = text.size() - kKept;
+        if (text[head - 1].isHighSurrogate())
+            --head;
+        if (text[tail].isLowSurrogate())
+            ++tail;
+        text = text.left(head) + " … " + text.mid(tail);
+    }
     return text;
 }
 

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <limits>
+
 namespace {
 
 QString FromUtf8(std::string_view text) {
@@ -79,11 +81,18 @@ void TLabel::changeEvent(QEvent* event) {
         FitWidth();
 }
 
-void TLabel::FitWidth() { resize(sizeHint().width(), height()); }
+void TLabel::FitWidth() {
+    resize(sizeHint().width(), height());
+}
 
-TEdit::TEdit(TForm* owner, const QString& name) : QLineEdit(owner->Client()) { setObjectName(name); }
+TEdit::TEdit(TForm* owner, const QString& name) : QLineEdit(owner->Client()) {
+    setObjectName(name);
+    setMaxLength(std::numeric_limits<int>::max()); // any length unless limited
+}
 
-void TEdit::SetText(std::string_view text) { setText(FromUtf8(text)); }
+void TEdit::SetText(std::string_view text) {
+    setText(FromUtf8(text));
+}
 
 TRadioGroup::TRadioGroup(TForm* owner, const QString& name) : QGroupBox(owner->Client()) {
     setObjectName(name);
@@ -152,7 +161,9 @@ TButton::TButton(TForm* owner, const QString& name) : QPushButton(owner->Client(
     });
 }
 
-TImage::TImage(TForm* owner, const QString& name) : QWidget(owner->Client()) { setObjectName(name); }
+TImage::TImage(TForm* owner, const QString& name) : QWidget(owner->Client()) {
+    setObjectName(name);
+}
 
 void TImage::SetPicture(QImage picture) {
     picture_ = std::move(picture);

@@ -7,6 +7,19 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace {
+
+// A word too wide to wrap at the box's width is shown with its middle elided.
+QString FitWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList words = text.split(' ');
+    for (QString& word : words)
+        if (metrics.horizontalAdvance(word) > width)
+            word = metrics.elidedText(word, Qt::ElideMiddle, width);
+    return words.join(' ');
+}
+
+} // namespace
+
 TMessageBox::TMessageBox(const QString& title, const QString& text,
                          std::optional<QStyle::StandardPixmap> icon)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -28,7 +41,7 @@ TMessageBox::TMessageBox(const QString& title, const QString& text,
         grid->addWidget(picture, 0, 0);
     }
 
-    auto* label = new QLabel(text, this);
+    auto* label = new QLabel(this);
     label->setObjectName("text");
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -36,9 +49,11 @@ TMessageBox::TMessageBox(const QString& title, const QString& text,
     label->setFont(QApplication::font("QMessageBox"));
     const QScreen* screen = QApplication::primaryScreen();
     const int half = screen ? screen->availableGeometry().width() / 2 : 400;
+    label->setText(FitWords(text, label->fontMetrics(), half));
     // A short text keeps its natural width; a long one wraps at half the screen.
     label->setMaximumWidth(half);
-    label->setMinimumWidth(std::min(half, label->fontMetrics().horizontalAdvance(text) + 2));
+    label->setMinimumWidth(
+        std::min(half, label->fontMetrics().horizontalAdvance(label->text()) + 2));
     grid->addWidget(label, 0, 1);
 
     auto* ok = new QPushButton("OK", this);

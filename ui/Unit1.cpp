@@ -62,10 +62,10 @@ TFendo2::TFendo2() : TForm(570, 415) {
     Label1->setPalette(black);
     Edit1 = MakeEdit(this, "Edit1", "40", {110, 16, 33, 23});
     Edit1->setMaxLength(3);
-    RadioGroup3 = MakeGroup(this, "RadioGroup3", "Пивом запивать будем ?", {"Будем", "Не будем"},
-                            0, {7, 48, 137, 49});
-    RadioGroup5 = MakeGroup(this, "RadioGroup5", "Ваш пол", {"Мужской", "Женский"}, 0,
-                            {7, 96, 137, 49});
+    RadioGroup3 = MakeGroup(this, "RadioGroup3", "Пивом запивать будем ?", {"Будем", "Не будем"}, 0,
+                            {7, 48, 137, 49});
+    RadioGroup5 =
+        MakeGroup(this, "RadioGroup5", "Ваш пол", {"Мужской", "Женский"}, 0, {7, 96, 137, 49});
     Label7 = MakeLabel(this, "Label7", "Ваш возраст", {7, 152, 65, 15});
     Edit3 = MakeEdit(this, "Edit3", "20", {7, 168, 121, 21});
     Label6 = MakeLabel(this, "Label6", "Ваш Вес", {8, 191, 44, 15});
@@ -75,12 +75,12 @@ TFendo2::TFendo2() : TForm(570, 415) {
     RadioGroup2 = MakeGroup(this, "RadioGroup2", "Результат",
                             {"Расслабиться", "Напиться", "Напиться до поросячего визга"}, 0,
                             {155, 8, 190, 57});
-    RadioGroup4 = MakeGroup(this, "RadioGroup4", "Закуска",
-                            {"Без закуски", "Запивать", "Холодная", "Горячая"}, 1,
-                            {155, 64, 190, 73});
-    RadioGroup6 = MakeGroup(this, "RadioGroup6", "Ваш уровень",
-                            {"Начинающий", "Любитель", "Проффи", "Мастер !"}, 1,
-                            {156, 136, 189, 73});
+    RadioGroup4 =
+        MakeGroup(this, "RadioGroup4", "Закуска",
+                  {"Без закуски", "Запивать", "Холодная", "Горячая"}, 1, {155, 64, 190, 73});
+    RadioGroup6 =
+        MakeGroup(this, "RadioGroup6", "Ваш уровень",
+                  {"Начинающий", "Любитель", "Проффи", "Мастер !"}, 1, {156, 136, 189, 73});
     RadioGroup1 = MakeGroup(this, "RadioGroup1", "Курю ли я",
                             {"Да, ну и что ?", "Нет, нафиг надо...", "Ну, когда выпью."}, 2,
                             {156, 215, 189, 57});
@@ -131,16 +131,24 @@ TFendo2::TFendo2() : TForm(570, 415) {
     move(189, 102);
 }
 
-void TFendo2::Button1Click(TObject*) { fendo2::RunEstimate(*this); }
+void TFendo2::Button1Click(TObject*) {
+    fendo2::RunEstimate(*this);
+}
 
 void TFendo2::FormKeyPress(TObject* Sender, QChar& Key) {
     if (Key == QChar('\r'))
         Button1Click(Sender);
 }
 
-void TFendo2::texct1Click(TObject*) { ShowMessage(kCredits); }
-void TFendo2::N2Click(TObject*) { ShowMessage(kThanks); }
-void TFendo2::N3Click(TObject*) { ShowMessage(kWarning); }
+void TFendo2::texct1Click(TObject*) {
+    ShowMessage(kCredits);
+}
+void TFendo2::N2Click(TObject*) {
+    ShowMessage(kThanks);
+}
+void TFendo2::N3Click(TObject*) {
+    ShowMessage(kWarning);
+}
 
 TEdit* TFendo2::EntryOf(fendo2::Entry entry) const {
     switch (entry) {
@@ -151,19 +159,24 @@ TEdit* TFendo2::EntryOf(fendo2::Entry entry) const {
     return nullptr;
 }
 
-std::string TFendo2::EntryText(fendo2::Entry entry) const { return EntryOf(entry)->Text(); }
+std::string TFendo2::EntryText(fendo2::Entry entry) const {
+    return EntryOf(entry)->Text();
+}
 
 void TFendo2::SetEntryText(fendo2::Entry entry, std::string_view text) {
     EntryOf(entry)->SetText(text);
 }
 
 int TFendo2::ItemIndex(fendo2::Group group) const {
-    const TRadioGroup* groups[] = {RadioGroup1, RadioGroup2, RadioGroup3,
-                                   RadioGroup4, RadioGroup5, RadioGroup6,
-                                   RadioGroup7, RadioGroup8, RadioGroup9};
+    const TRadioGroup* groups[] = {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5,
+                                   RadioGroup6, RadioGroup7, RadioGroup8, RadioGroup9};
     return groups[static_cast<int>(group)]->ItemIndex();
 }
 
-void TFendo2::ShowNotice(std::string_view text) { ShowMessage(text); }
+void TFendo2::ShowNotice(std::string_view text) {
+    ShowMessage(text);
+}
 
-void TFendo2::SetResultCaption(std::string_view caption) { Label3->SetCaption(caption); }
+void TFendo2::SetResultCaption(std::string_view caption) {
+    Label3->SetCaption(caption);
+}

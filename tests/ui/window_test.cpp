@@ -7,9 +7,11 @@
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -23,7 +25,16 @@ struct Box {
     QString title, text;
     bool icon;
     QString edit1; // what the strength field held while the box was open
+    QRect frame;
+    bool textFits; // all of the text is visible in the box, wrapped
 };
+
+bool TextFits(const QLabel& label) {
+    const QRect needed = label.fontMetrics().boundingRect(
+        QRect(0, 0, label.width(), std::numeric_limits<int>::max()), Qt::TextWordWrap,
+        label.text());
+    return needed.width() <= label.width() && needed.height() <= label.height();
+}
 
 // Answers every modal box that opens while it lives, recording what it showed.
 class BoxAnswerer : public QObject {
@@ -40,9 +51,10 @@ private:
         auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        seen.append({box->windowTitle(), box->findChild<QLabel*>("text")->text(),
-                     box->findChild<QLabel*>("icon") != nullptr,
-                     QString::fromStdString(window_.Edit1->Text())});
+        const QLabel& text = *box->findChild<QLabel*>("text");
+        seen.append({box->windowTitle(), text.text(), box->findChild<QLabel*>("icon") != nullptr,
+                     QString::fromStdString(window_.Edit1->Text()), box->frameGeometry(),
+                     TextFits(text)});
         QTest::keyClick(box, static_cast<Qt::Key>(key_));
     }
     const TFendo2& window_;
@@ -101,10 +113,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("bounds");
         const std::pair<const char*, QRect> table[] = {
-            {"Edit1", {110, 16, 33, 23}},        {"RadioGroup3", {7, 48, 137, 49}},
-            {"RadioGroup5", {7, 96, 137, 49}},   {"Edit3", {7, 168, 121, 21}},
-            {"Edit2", {7, 206, 121, 23}},        {"RadioGroup7", {6, 237, 137, 57}},
-            {"RadioGroup2", {155, 8, 190, 57}},  {"RadioGroup4", {155, 64, 190, 73}},
+            {"Edit1", {110, 16, 33, 23}},         {"RadioGroup3", {7, 48, 137, 49}},
+            {"RadioGroup5", {7, 96, 137, 49}},    {"Edit3", {7, 168, 121, 21}},
+            {"Edit2", {7, 206, 121, 23}},         {"RadioGroup7", {6, 237, 137, 57}},
+            {"RadioGroup2", {155, 8, 190, 57}},   {"RadioGroup4", {155, 64, 190, 73}},
             {"RadioGroup6", {156, 136, 189, 73}}, {"RadioGroup1", {156, 215, 189, 57}},
             {"RadioGroup9", {157, 280, 188, 57}}, {"Image2", {352, 16, 209, 193}},
             {"RadioGroup8", {352, 216, 185, 57}}, {"Button1", {352, 312, 129, 25}}};
@@ -186,7 +198,8 @@ private slots:
         BoxAnswerer boxes(*w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
-        QVERIFY(w->Label3->width() >= w->Label3->fontMetrics().horizontalAdvance(w->Label3->text()));
+        QVERIFY(w->Label3->width() >=
+                w->Label3->fontMetrics().horizontalAdvance(w->Label3->text()));
         QVERIFY(boxes.seen.isEmpty());
     }
 
@@ -204,7 +217,8 @@ private slots:
         QTest::newRow("Enter in strength") << "Edit1" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("Enter in age") << "Edit3" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("keypad Enter in weight") << "Edit2" << int(Qt::Key_Enter) << keypad << 1;
-        QTest::newRow("Enter on a radio button") << "RadioGroup4.1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Enter on a radio button")
+            << "RadioGroup4.1" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("Shift+Enter in an entry")
             << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
@@ -239,8 +253,8 @@ private slots:
             << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "\r" << 1;
         QTest::newRow("Ctrl+M: a carriage return")
             << int(Qt::Key_M) << int(Qt::ControlModifier) << "\r" << 1;
-        QTest::newRow("Ctrl+Enter: nothing") << int(Qt::Key_Return) << int(Qt::ControlModifier)
-                                             << "" << 0;
+        QTest::newRow("Ctrl+Enter: nothing")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << "" << 0;
         QTest::newRow("a letter: nothing") << int(Qt::Key_A) << 0 << "a" << 0;
     }
     void keysToTheWindowItself() {
@@ -334,13 +348,75 @@ private slots:
         QCOMPARE(boxes.seen.size(), 2);
     }
 
+    void aPastedMegabyteGetsAUsableErrorBox_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("weight") << "Edit2";
+        QTest::newRow("age") << "Edit3";
+    }
+    void aPastedMegabyteGetsAUsableErrorBox() {
+        QFETCH(QString, field);
+        auto* edit = w->findChild<TEdit*>(field);
+        const QString megabyte(1 << 20, '7');
+        QApplication::clipboard()->setText(megabyte);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), megabyte);
+
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].text.startsWith("'777"));
+        QVERIFY(boxes.seen[0].text.endsWith("' is not a valid integer value."));
+        QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(boxes.seen[0].frame));
+        QVERIFY(boxes.seen[0].textFits);
+        QCOMPARE(edit->text(), megabyte);
+        QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
+
+        edit->SetText(field == "Edit2" ? "70" : "20");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
+    }
+
+    void foreignCharactersAreRefusedWithTheExactMessage_data() {
+        QTest::addColumn<QByteArray>("pasted"); // UTF-8, as another program offers it
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Cyrillic") << QByteArray("двадцать")
+                                  << "'двадцать' is not a valid integer value.";
+        QTest::newRow("full-width digits")
+            << QByteArray("２０") << "'２０' is not a valid integer value.";
+        QTest::newRow("emoji") << QByteArray("20🍺") << "'20🍺' is not a valid integer value.";
+        QTest::newRow("a lone invalid byte") << QByteArray("2\xff"
+                                                           "0")
+                                             << "'2\uFFFD0' is not a valid integer value.";
+    }
+    void foreignCharactersAreRefusedWithTheExactMessage() {
+        QFETCH(QByteArray, pasted);
+        QFETCH(QString, message);
+        auto* mime = new QMimeData;
+        mime->setData("text/plain;charset=utf-8", pasted);
+        QApplication::clipboard()->setMimeData(mime);
+        w->Edit3->setFocus();
+        w->Edit3->selectAll();
+        QTest::keyClick(w->Edit3, Qt::Key_V, Qt::ControlModifier);
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(w->Edit3, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, message);
+    }
+
     void eachMenuItemShowsOneNoticeAndChangesNothing_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("start");
-        QTest::newRow("version") << "texct1" << "Версия" << "Автор: ";
-        QTest::newRow("thanks") << "N2" << "Благодарности" << "Особые благодарности: ";
-        QTest::newRow("warning") << "N3" << "ВАЖНО !!!"
+        QTest::newRow("version") << "texct1"
+                                 << "Версия"
+                                 << "Автор: ";
+        QTest::newRow("thanks") << "N2"
+                                << "Благодарности"
+                                << "Особые благодарности: ";
+        QTest::newRow("warning") << "N3"
+                                 << "ВАЖНО !!!"
                                  << "Господа ! Помните - в учебнике по судебной медицине "
                                     "написано, что 400гр единоразового приема водки ведет к "
                                     "смертельному исходу ";
@@ -357,6 +433,7 @@ private slots:
         BoxAnswerer boxes(*w);
         action->trigger();
         QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].textFits);
         QVERIFY(boxes.seen[0].text.startsWith(start));
         QVERIFY(!boxes.seen[0].icon);
         QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
@@ -411,10 +488,14 @@ private slots:
     void titleComesFromTheExecutable_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "/usr/bin/fendo2" << "fendo2";
-        QTest::newRow("capitals after the first") << "C:/Prog/FENDO2.EXE" << "Fendo2";
-        QTest::newRow("cut at the first dot") << "/opt/my.app.bin" << "my";
-        QTest::newRow("no name") << "" << "";
+        QTest::newRow("installed") << "/usr/bin/fendo2"
+                                   << "fendo2";
+        QTest::newRow("capitals after the first") << "C:/Prog/FENDO2.EXE"
+                                                  << "Fendo2";
+        QTest::newRow("cut at the first dot") << "/opt/my.app.bin"
+                                              << "my";
+        QTest::newRow("no name") << ""
+                                 << "";
     }
     void titleComesFromTheExecutable() {
         QFETCH(QString, path);
@@ -427,10 +508,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("letter") << "'abc' is not a valid integer value"
                                 << "'abc' is not a valid integer value.";
-        QTest::newRow("already a full stop") << "Done." << "Done.";
-        QTest::newRow("sorts before the full stop") << "Stop!" << "Stop!";
-        QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("already a full stop") << "Done."
+                                             << "Done.";
+        QTest::newRow("sorts before the full stop") << "Stop!"
+                                                    << "Stop!";
+        QTest::newRow("Cyrillic") << "Ошибка"
+                                  << "Ошибка.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("over-long, both ends kept")
+            << "'" + QString(1000, 'x') + "' is not a valid integer value"
+            << "'" + QString(39, 'x') + " … " + QString(9, 'x') + "' is not a valid integer value.";
+        QTest::newRow("no surrogate pair split")
+            << QString(39, 'x') + "🍺" + QString(200, 'y')
+            << QString(39, 'x') + " … " + QString(39, 'y') + ".";
     }
     void errorBoxAddsAFullStop() {
         QFETCH(QString, message);
