@@ -88,6 +88,7 @@ TFendo2::TFendo2() : TForm(570, 415) {
                             {"За вечер", "За сутки", "Одним махом"}, 0, {157, 280, 188, 57});
     Image2 = new TImage(this, "Image2");
     Image2->setGeometry(352, 16, 209, 193);
+    Image2->setAccessibleName("Бутылка с пробкой над гранёным стаканом");
     if (QFile picture(":/picture.jpg"); picture.open(QIODevice::ReadOnly))
         Image2->SetPicture(DecodeJpeg(picture.readAll()));
     RadioGroup8 = MakeGroup(this, "RadioGroup8", "Где будем пить",

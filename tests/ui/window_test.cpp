@@ -473,6 +473,7 @@ private slots:
         QCOMPARE(AccessibleName(w->RadioGroup5), "Ваш пол");
         QCOMPARE(AccessibleName(w->Label3), "ПОКА НЕ ИЗВЕСТНО");
         QCOMPARE(AccessibleName(w->Button1), "РАСЧЕТ");
+        QVERIFY(!AccessibleName(w->Image2).isEmpty());
     }
 
     void aDamagedPictureDecodesToNothing() {
