@@ -61,7 +61,6 @@ public:
     TLabel(TForm* owner, const QString& name);
     // The label keeps its left, top and height and grows or shrinks to its text.
     void SetCaption(std::string_view caption);
-    std::string Caption() const { return text().toStdString(); }
 
 protected:
     void changeEvent(QEvent* event) override;
