@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/estimate.h"
+#include "core/extended.h"
 #include "recording_window.h"
 #include "runtime/conversions.h"
 
@@ -33,6 +34,14 @@ class Completes : public testing::TestWithParam<Case> {};
 TEST_P(Completes, ShowsNoticesRewritesFieldsAndSetsCaption) {
     RecordingWindow window(GetParam().in);
     fendo2::RunEstimate(window);
+    EXPECT_EQ(window.log, GetParam().log);
+}
+
+// The software extended type, which builds without an 80-bit long double use, gives
+// the same figures here too.
+TEST_P(Completes, SameInSoftwareExtendedPrecision) {
+    RecordingWindow window(GetParam().in);
+    fendo2::RunEstimateIn<fendo2::SoftExtended>(window);
     EXPECT_EQ(window.log, GetParam().log);
 }
 
