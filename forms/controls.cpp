@@ -61,10 +61,6 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void SetBounds(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
-}
-
 TLabel::TLabel(TForm* owner, const QString& name) : QLabel(owner->Client()) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);

@@ -52,9 +52,6 @@ private:
     TButton* default_ = nullptr;
 };
 
-// A control's place in its form's client area.
-void SetBounds(QWidget* control, int left, int top, int width, int height);
-
 class TLabel : public QLabel {
     Q_OBJECT
 public:
