@@ -480,7 +480,10 @@ private slots:
         QFile picture(":/picture.jpg");
         QVERIFY(picture.open(QIODevice::ReadOnly));
         const QByteArray whole = picture.readAll();
-        QCOMPARE(DecodeJpeg(whole).size(), QSize(213, 198));
+        const QImage decoded = DecodeJpeg(whole);
+        QCOMPARE(decoded.size(), QSize(213, 198));
+        QVERIFY(qGray(decoded.pixel(2, 195)) > 245); // the white background
+        QVERIFY(qRed(decoded.pixel(192, 35)) > qBlue(decoded.pixel(192, 35)) + 60); // the cork
         QVERIFY(DecodeJpeg(whole.left(whole.size() / 3)).isNull());
         QVERIFY(DecodeJpeg("not a picture").isNull());
         QVERIFY(DecodeJpeg({}).isNull());
