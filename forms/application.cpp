@@ -28,6 +28,10 @@ void TApplication::ShowException(std::string_view message) {
     TMessageBox::Show(title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
 }
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 TApplication& Application() {
     return *the_application;
 }
@@ -39,7 +43,7 @@ QString TitleFromExecutable(const QString& path) {
 }
 
 QString ErrorBoxText(std::string_view message) {
-    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    QString text = FromUtf8(message);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         text += '.';
     // A pasted megabyte would make a box larger than any screen: keep both ends.
@@ -56,6 +60,5 @@ QString ErrorBoxText(std::string_view message) {
 }
 
 void ShowMessage(std::string_view text) {
-    TMessageBox::Show(Application().Title(),
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    TMessageBox::Show(Application().Title(), FromUtf8(text));
 }

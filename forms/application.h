@@ -29,6 +29,9 @@ private:
     QString title_;
 };
 
+// The program's texts are UTF-8; Qt's are UTF-16.
+QString FromUtf8(std::string_view text);
+
 // The application of this process, as the controls reach it.
 TApplication& Application();
 
