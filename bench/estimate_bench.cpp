@@ -12,16 +12,20 @@ class SilentWindow : public fendo2::EstimateWindow {
 public:
     std::string EntryText(fendo2::Entry entry) const override {
         switch (entry) {
-        case fendo2::Entry::Edit1: return "40";
-        case fendo2::Entry::Edit2: return "70";
-        case fendo2::Entry::Edit3: return "20";
+        case fendo2::Entry::Strength: return "40";
+        case fendo2::Entry::Age: return "20";
+        case fendo2::Entry::Weight: return "70";
         }
         return {};
     }
     void SetEntryText(fendo2::Entry, std::string_view) override {}
-    int ItemIndex(fendo2::Group group) const override {
-        static constexpr int kInitial[] = {2, 0, 0, 1, 0, 1, 0, 0, 0};
-        return kInitial[static_cast<int>(group)];
+    int ItemIndex(fendo2::Choice choice) const override {
+        switch (choice) {
+        case fendo2::Choice::Snack:
+        case fendo2::Choice::Experience: return 1;
+        case fendo2::Choice::Smoking: return 2;
+        default: return 0;
+        }
     }
     void ShowNotice(std::string_view) override {}
     void SetResultCaption(std::string_view caption) override {

@@ -2,7 +2,7 @@
 #pragma once
 // The running amount of the estimate and the forms of step it goes through. Every
 // step reads the stored double, works at extended precision and stores its result
-// back as a double, so the figures are those of the original program exactly.
+// back as a double, which is what makes the figures come out as they do.
 
 #include "core/extended.h"
 
@@ -10,13 +10,13 @@ namespace fendo2 {
 
 // The fractions the adjustments use, each the Ext nearest to its decimal.
 template <class Ext> struct Fractions {
-    static inline const Ext k0_2 = Nearest<Ext>("0.2");
-    static inline const Ext k0_1 = Nearest<Ext>("0.1");
-    static inline const Ext k0_05 = Nearest<Ext>("0.05");
-    static inline const Ext k0_03 = Nearest<Ext>("0.03");
-    static inline const Ext k0_06 = Nearest<Ext>("0.06");
-    static inline const Ext k0_001 = Nearest<Ext>("0.001");
-    static inline const Ext k0_9 = Nearest<Ext>("0.9");
+    static inline const Ext k0_2 = Ratio<Ext>(2, 10);
+    static inline const Ext k0_1 = Ratio<Ext>(1, 10);
+    static inline const Ext k0_05 = Ratio<Ext>(5, 100);
+    static inline const Ext k0_03 = Ratio<Ext>(3, 100);
+    static inline const Ext k0_06 = Ratio<Ext>(6, 100);
+    static inline const Ext k0_001 = Ratio<Ext>(1, 1000);
+    static inline const Ext k0_9 = Ratio<Ext>(9, 10);
 };
 
 template <class Ext> class Amount {

@@ -33,10 +33,10 @@ std::int32_t ReadEntry(EstimateWindow& window, Entry entry, Correction below, Co
     return value;
 }
 
-// The selected item of a group of count items. The window always has one selected;
-// a broken window fails loudly here rather than skewing the figure.
-int Choice(const EstimateWindow& window, Group group, int count) {
-    const int index = window.ItemIndex(group);
+// The selected answer of a question with count answers. The window always has one
+// selected; a broken window fails loudly here rather than skewing the figure.
+int Selected(const EstimateWindow& window, Choice choice, int count) {
+    const int index = window.ItemIndex(choice);
     if (index < 0 || index >= count)
         throw std::out_of_range("choice group without a valid selection");
     return index;
@@ -47,30 +47,31 @@ int Choice(const EstimateWindow& window, Group group, int count) {
 template <class Ext> void RunEstimateIn(EstimateWindow& window) {
     using F = Fractions<Ext>;
 
-    const std::int32_t strength = ReadEntry(window, Entry::Edit1, {5, 5, "Меньше градус не бывает"},
-                                            {96, 96, "Больше в спирте не бывает :)"});
+    const std::int32_t strength =
+        ReadEntry(window, Entry::Strength, {5, 5, "Меньше градус не бывает"},
+                  {96, 96, "Больше в спирте не бывает :)"});
 
     static constexpr int kGoalGrams[] = {10000, 24000, 29000};
-    Amount<Ext> c(kGoalGrams[Choice(window, Group::RadioGroup2, 3)], strength);
+    Amount<Ext> c(kGoalGrams[Selected(window, Choice::Goal, 3)], strength);
 
-    switch (Choice(window, Group::RadioGroup3, 2)) { // beer as a chaser
+    switch (Selected(window, Choice::Beer, 2)) {
     case 0: c.Less(F::k0_2); break;
     }
-    switch (Choice(window, Group::RadioGroup4, 4)) { // snack
+    switch (Selected(window, Choice::Snack, 4)) {
     case 0: c.Less(F::k0_2); break;
     case 1: c.Less(F::k0_1); break;
     case 2: c.Less(F::k0_05); break;
     }
-    switch (Choice(window, Group::RadioGroup5, 2)) { // sex
+    switch (Selected(window, Choice::Sex, 2)) {
     case 1: c.Less(F::k0_2); break;
     }
-    switch (Choice(window, Group::RadioGroup6, 4)) { // experience
+    switch (Selected(window, Choice::Experience, 4)) {
     case 0: c.Less(F::k0_05); break;
     case 2: c.More(F::k0_05); break;
     case 3: c.More(F::k0_1); break;
     }
 
-    const std::int32_t age = ReadEntry(window, Entry::Edit3, {14, 15, "Рановато еще пить"},
+    const std::int32_t age = ReadEntry(window, Entry::Age, {14, 15, "Рановато еще пить"},
                                        {91, 90, "Дедушка, ты уже старый, не стОит пить..."});
     // Four separate tests, each on what the one before left: 19 to 59 adds 0.9·A twice.
     if (age <= 18)
@@ -82,35 +83,35 @@ template <class Ext> void RunEstimateIn(EstimateWindow& window) {
     if (age >= 60)
         c.Less(F::k0_001 * Ext(age));
 
-    switch (Choice(window, Group::RadioGroup1, 3)) { // smoking
+    switch (Selected(window, Choice::Smoking, 3)) {
     case 0: c.Less(F::k0_03); break;
     case 2: c.Less(F::k0_06); break;
     }
 
     const std::int32_t weight =
-        ReadEntry(window, Entry::Edit2, {30, 30, "Рановато еще пить с таким весом"},
+        ReadEntry(window, Entry::Weight, {30, 30, "Рановато еще пить с таким весом"},
                   {180, 180, "Ты себя переоцениваешь...убавь вес"});
 
-    switch (Choice(window, Group::RadioGroup7, 3)) { // hangovers
+    switch (Selected(window, Choice::Hangovers, 3)) {
     case 1: c.Less(F::k0_05); break;
     case 2: c.More(F::k0_05); break;
     }
-    switch (Choice(window, Group::RadioGroup8, 3)) { // place
+    switch (Selected(window, Choice::Place, 3)) {
     case 1: c.Less(F::k0_03); break;
     case 2: c.More(F::k0_1); break;
     }
-    switch (Choice(window, Group::RadioGroup9, 3)) { // time span
+    switch (Selected(window, Choice::Time, 3)) {
     case 1: c.More(Ext(0.5)); break;
     case 2: c.Halve(); break;
     }
     c.More(Ext(weight) / Ext(800));
 
     window.SetResultCaption(IntToStr(Round(c.Grams())) + " граммов" + " при крепкости напитка " +
-                            window.EntryText(Entry::Edit1) + "°");
+                            window.EntryText(Entry::Strength) + "°");
 }
 
 template void RunEstimateIn<SoftExtended>(EstimateWindow&);
-#if __LDBL_MANT_DIG__ == 64
+#if FENDO2_HARDWARE_EXTENDED
 template void RunEstimateIn<long double>(EstimateWindow&);
 #endif
 

@@ -9,19 +9,11 @@
 
 namespace fendo2 {
 
-enum class Entry { Edit1, Edit2, Edit3 };
+// The three whole numbers the user types.
+enum class Entry { Strength, Age, Weight };
 
-enum class Group {
-    RadioGroup1,
-    RadioGroup2,
-    RadioGroup3,
-    RadioGroup4,
-    RadioGroup5,
-    RadioGroup6,
-    RadioGroup7,
-    RadioGroup8,
-    RadioGroup9,
-};
+// The nine multiple-choice questions.
+enum class Choice { Goal, Beer, Snack, Sex, Experience, Smoking, Hangovers, Place, Time };
 
 // What the estimate needs of the window.
 class EstimateWindow {
@@ -29,7 +21,8 @@ public:
     virtual ~EstimateWindow() = default;
     virtual std::string EntryText(Entry entry) const = 0;
     virtual void SetEntryText(Entry entry, std::string_view text) = 0;
-    virtual int ItemIndex(Group group) const = 0;
+    // The 0-based index of the selected answer.
+    virtual int ItemIndex(Choice choice) const = 0;
     // Shows a modal notice and returns once the user has closed it.
     virtual void ShowNotice(std::string_view text) = 0;
     virtual void SetResultCaption(std::string_view caption) = 0;

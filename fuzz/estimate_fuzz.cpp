@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Whole estimates over fuzzed entries and selections: the first nine bytes are the
-// groups' indices, the rest the three entries separated by newlines. A run ends
+// answers' indices in the order of Choice, the rest the three entries in the order
+// of Entry, separated by newlines. A run ends
 // with a caption in range, a refused reading, or a refused selection; never worse.
 #include "core/estimate.h"
 #include "runtime/conversions.h"
@@ -22,12 +23,14 @@ public:
     void SetEntryText(fendo2::Entry entry, std::string_view text) override {
         entries[static_cast<int>(entry)] = text;
     }
-    int ItemIndex(fendo2::Group group) const override { return groups[static_cast<int>(group)]; }
+    int ItemIndex(fendo2::Choice choice) const override {
+        return choices[static_cast<int>(choice)];
+    }
     void ShowNotice(std::string_view) override {}
     void SetResultCaption(std::string_view text) override { caption = text; }
 
     std::array<std::string, 3> entries;
-    std::array<int, 9> groups{};
+    std::array<int, 9> choices{};
     std::string caption;
 };
 
@@ -38,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FuzzWindow window;
     for (int i = 0; i < 9; ++i)
-        window.groups[i] = static_cast<std::int8_t>(data[i]) % 5; // mostly valid, some not
+        window.choices[i] = static_cast<std::int8_t>(data[i]) % 5; // mostly valid, some not
     std::string_view rest(reinterpret_cast<const char*>(data + 9), size - 9);
     for (auto& entry : window.entries) {
         const auto end = std::min(rest.find('\n'), rest.size());
@@ -53,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::int32_t grams = StrToInt(window.caption.substr(0, window.caption.find(' ')));
-    if (grams < 29 || grams > 13818 || !window.caption.ends_with(window.entries[0] + "°"))
+    if (grams < 29 || grams > 13818 ||
+        !window.caption.ends_with(window.EntryText(fendo2::Entry::Strength) + "°"))
         std::abort();
     return 0;
 }

@@ -3,39 +3,49 @@
 
 #include "forms/application.h"
 #include "forms/jpeg.h"
+#include "forms/utf8.h"
 
 #include <QFile>
 #include <QIcon>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// The original faces are not on Linux; Liberation Sans has Arial's metrics and
-// Cyrillic, and stands in for both the labels' face and the window's.
-QFont FontOfHeight(int pixels, bool bold = false) {
-    QFont font("Liberation Sans");
+// The faces the window was designed in come first; Liberation Sans, which has
+// Arial's metrics and Cyrillic, stands in where they are not installed.
+QFont Face(QStringList families, int pixels, bool bold = false) {
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
+QFont WindowFont() {
+    return Face({u"MS Sans Serif"_s, u"Liberation Sans"_s}, 11);
+}
+QFont Arial(int pixels, bool bold = false) {
+    return Face({u"Arial Unicode MS"_s, u"Arial"_s, u"Liberation Sans"_s}, pixels, bold);
+}
 
-const char kCredits[] = "Автор: Пупкин В., Программинг: Сидоров П. (2:5020/9999.99) и Пупкин В. "
-                        "Новые версии прграммы можно обнаружить на http://fendo2.example.org/";
-const char kThanks[] = "Особые благодарности: Иванову А. и Петрову Б. Также компании "
-                       "\"Пример Софт\" http://www.example.com ";
-const char kWarning[] = "Господа ! Помните - в учебнике по судебной медицине написано, что 400гр "
-                        "единоразового приема водки ведет к смертельному исходу ";
+const QString kCredits = u"Автор: Пупкин В., Программинг: Сидоров П. (2:5020/9999.99) и Пупкин В. "
+                         u"Новые версии прграммы можно обнаружить на http://fendo2.example.org/"_s;
+const QString kThanks = u"Особые благодарности: Иванову А. и Петрову Б. Также компании "
+                        u"\"Пример Софт\" http://www.example.com "_s;
+const QString kWarning = u"Господа ! Помните - в учебнике по судебной медицине написано, что 400гр "
+                         u"единоразового приема водки ведет к смертельному исходу "_s;
 
-TLabel* MakeLabel(TForm* owner, const QString& name, const char* caption, QRect bounds) {
+TLabel* MakeLabel(TForm* owner, const QString& name, const QString& caption, QRect bounds) {
     auto* label = new TLabel(owner, name);
     label->setGeometry(bounds);
     label->SetCaption(caption);
     return label;
 }
 
-TEdit* MakeEdit(TForm* owner, const QString& name, const char* text, QRect bounds) {
+TEdit* MakeEdit(TForm* owner, const QString& name, const QString& text, QRect bounds) {
     auto* edit = new TEdit(owner, name);
     edit->setGeometry(bounds);
-    edit->SetText(text);
+    edit->setText(text);
     return edit;
 }
 
@@ -51,73 +61,80 @@ TRadioGroup* MakeGroup(TForm* owner, const QString& name, const QString& caption
 } // namespace
 
 TFendo2::TFendo2() : TForm(570, 415) {
-    setObjectName("Fendo2");
-    setWindowTitle("Fendo2");
-    setWindowIcon(QIcon(":/fendo2.png"));
-    setFont(FontOfHeight(11));
+    setObjectName(u"Fendo2"_s);
+    setWindowTitle(u"Fendo2"_s);
+    setWindowIcon(QIcon(u":/fendo2.png"_s));
+    setFont(WindowFont());
 
-    Label1 = MakeLabel(this, "Label1", "Крепость напитка", {7, 16, 90, 15});
+    Label1 = MakeLabel(this, u"Label1"_s, u"Крепость напитка"_s, {7, 16, 90, 15});
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
-    Edit1 = MakeEdit(this, "Edit1", "40", {110, 16, 33, 23});
+    Edit1 = MakeEdit(this, u"Edit1"_s, u"40"_s, {110, 16, 33, 23});
     Edit1->setMaxLength(3);
-    RadioGroup3 = MakeGroup(this, "RadioGroup3", "Пивом запивать будем ?", {"Будем", "Не будем"}, 0,
-                            {7, 48, 137, 49});
-    RadioGroup5 =
-        MakeGroup(this, "RadioGroup5", "Ваш пол", {"Мужской", "Женский"}, 0, {7, 96, 137, 49});
-    Label7 = MakeLabel(this, "Label7", "Ваш возраст", {7, 152, 65, 15});
-    Edit3 = MakeEdit(this, "Edit3", "20", {7, 168, 121, 21});
-    Label6 = MakeLabel(this, "Label6", "Ваш Вес", {8, 191, 44, 15});
-    Edit2 = MakeEdit(this, "Edit2", "70", {7, 206, 121, 23});
-    RadioGroup7 = MakeGroup(this, "RadioGroup7", "Похмелье",
-                            {"Бывает", "Бывает часто", "Не бывает"}, 0, {6, 237, 137, 57});
-    RadioGroup2 = MakeGroup(this, "RadioGroup2", "Результат",
-                            {"Расслабиться", "Напиться", "Напиться до поросячего визга"}, 0,
-                            {155, 8, 190, 57});
-    RadioGroup4 =
-        MakeGroup(this, "RadioGroup4", "Закуска",
-                  {"Без закуски", "Запивать", "Холодная", "Горячая"}, 1, {155, 64, 190, 73});
-    RadioGroup6 =
-        MakeGroup(this, "RadioGroup6", "Ваш уровень",
-                  {"Начинающий", "Любитель", "Проффи", "Мастер !"}, 1, {156, 136, 189, 73});
-    RadioGroup1 = MakeGroup(this, "RadioGroup1", "Курю ли я",
-                            {"Да, ну и что ?", "Нет, нафиг надо...", "Ну, когда выпью."}, 2,
-                            {156, 215, 189, 57});
-    RadioGroup9 = MakeGroup(this, "RadioGroup9", "За какое время",
-                            {"За вечер", "За сутки", "Одним махом"}, 0, {157, 280, 188, 57});
-    Image2 = new TImage(this, "Image2");
+    RadioGroup3 = MakeGroup(this, u"RadioGroup3"_s, u"Пивом запивать будем ?"_s,
+                            {u"Будем"_s, u"Не будем"_s}, 0, {7, 48, 137, 49});
+    RadioGroup5 = MakeGroup(this, u"RadioGroup5"_s, u"Ваш пол"_s, {u"Мужской"_s, u"Женский"_s}, 0,
+                            {7, 96, 137, 49});
+    Label7 = MakeLabel(this, u"Label7"_s, u"Ваш возраст"_s, {7, 152, 65, 15});
+    Edit3 = MakeEdit(this, u"Edit3"_s, u"20"_s, {7, 168, 121, 21});
+    Label6 = MakeLabel(this, u"Label6"_s, u"Ваш Вес"_s, {8, 191, 44, 15});
+    Edit2 = MakeEdit(this, u"Edit2"_s, u"70"_s, {7, 206, 121, 23});
+    RadioGroup7 = MakeGroup(this, u"RadioGroup7"_s, u"Похмелье"_s,
+                            {u"Бывает"_s, u"Бывает часто"_s, u"Не бывает"_s}, 0, {6, 237, 137, 57});
+    RadioGroup2 = MakeGroup(this, u"RadioGroup2"_s, u"Результат"_s,
+                            {u"Расслабиться"_s, u"Напиться"_s, u"Напиться до поросячего визга"_s},
+                            0, {155, 8, 190, 57});
+    RadioGroup4 = MakeGroup(this, u"RadioGroup4"_s, u"Закуска"_s,
+                            {u"Без закуски"_s, u"Запивать"_s, u"Холодная"_s, u"Горячая"_s}, 1,
+                            {155, 64, 190, 73});
+    RadioGroup6 = MakeGroup(this, u"RadioGroup6"_s, u"Ваш уровень"_s,
+                            {u"Начинающий"_s, u"Любитель"_s, u"Проффи"_s, u"Мастер !"_s}, 1,
+                            {156, 136, 189, 73});
+    RadioGroup1 = MakeGroup(this, u"RadioGroup1"_s, u"Курю ли я"_s,
+                            {u"Да, ну и что ?"_s, u"Нет, нафиг надо..."_s, u"Ну, когда выпью."_s},
+                            2, {156, 215, 189, 57});
+    RadioGroup9 =
+        MakeGroup(this, u"RadioGroup9"_s, u"За какое время"_s,
+                  {u"За вечер"_s, u"За сутки"_s, u"Одним махом"_s}, 0, {157, 280, 188, 57});
+    Image2 = new TImage(this, u"Image2"_s);
     Image2->setGeometry(352, 16, 209, 193);
-    Image2->setAccessibleName("Бутылка с пробкой над гранёным стаканом");
-    if (QFile picture(":/picture.jpg"); picture.open(QIODevice::ReadOnly))
+    Image2->setAccessibleName(u"Бутылка с пробкой над гранёным стаканом"_s);
+    if (QFile picture(u":/picture.jpg"_s); picture.open(QIODevice::ReadOnly))
         Image2->SetPicture(DecodeJpeg(picture.readAll()));
-    RadioGroup8 = MakeGroup(this, "RadioGroup8", "Где будем пить",
-                            {"Дома", "На улице", "На природе"}, 0, {352, 216, 185, 57});
-    Button1 = new TButton(this, "Button1");
+    RadioGroup8 = MakeGroup(this, u"RadioGroup8"_s, u"Где будем пить"_s,
+                            {u"Дома"_s, u"На улице"_s, u"На природе"_s}, 0, {352, 216, 185, 57});
+    Button1 = new TButton(this, u"Button1"_s);
     Button1->setGeometry(352, 312, 129, 25);
-    Button1->setText("РАСЧЕТ");
-    Label2 = MakeLabel(this, "Label2", "Вы можете выпить:", {0, 328, 143, 21});
-    Label2->setFont(FontOfHeight(16));
-    Label3 = MakeLabel(this, "Label3", "ПОКА НЕ ИЗВЕСТНО", {0, 357, 182, 21});
-    Label3->setFont(FontOfHeight(16, true));
-    VersionLabel = MakeLabel(this, "VersionLabel", "Версия 1.4 ", {9, 400, 58, 13});
+    Button1->setText(u"РАСЧЕТ"_s);
+    Label2 = MakeLabel(this, u"Label2"_s, u"Вы можете выпить:"_s, {0, 328, 143, 21});
+    Label2->setFont(Arial(16));
+    Label3 = MakeLabel(this, u"Label3"_s, u"ПОКА НЕ ИЗВЕСТНО"_s, {0, 357, 182, 21});
+    Label3->setFont(Arial(16, true));
+    VersionLabel = MakeLabel(this, u"VersionLabel"_s, u"Версия 1.4 "_s, {9, 400, 58, 13});
+
+    // The window font is everyone's but these, which are in Arial.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Label1, Edit1, RadioGroup3, RadioGroup5, Label7, Label6, Edit2, RadioGroup7,
+             RadioGroup2, RadioGroup4, RadioGroup6, RadioGroup1, Button1})
+        control->setFont(Arial(11));
 
     Label1->setBuddy(Edit1);
     Label7->setBuddy(Edit3);
     Label6->setBuddy(Edit2);
 
-    MainMenu1 = new TMainMenu(this, "MainMenu1");
-    N1 = new TMenuItem(this, "N1", "О программе");
-    texct1 = new TMenuItem(this, "texct1", "Версия");
-    N2 = new TMenuItem(this, "N2", "Благодарности");
-    N3 = new TMenuItem(this, "N3", "ВАЖНО !!!");
+    MainMenu1 = new TMainMenu(this, u"MainMenu1"_s);
+    N1 = new TMenuItem(this, u"N1"_s, u"О программе"_s);
+    texct1 = new TMenuItem(this, u"texct1"_s, u"Версия"_s);
+    N2 = new TMenuItem(this, u"N2"_s, u"Благодарности"_s);
+    N3 = new TMenuItem(this, u"N3"_s, u"ВАЖНО !!!"_s);
     N1->Add(texct1);
     N1->Add(N2);
     N1->Add(N3);
     MainMenu1->addAction(N1);
 
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
-    OnKeyPress = [this](TObject* sender, QChar& key) { FormKeyPress(sender, key); };
+    OnKeyPress = [this](TObject* sender, QChar key) { FormKeyPress(sender, key); };
     texct1->OnClick = [this](TObject* sender) { texct1Click(sender); };
     N2->OnClick = [this](TObject* sender) { N2Click(sender); };
     N3->OnClick = [this](TObject* sender) { N3Click(sender); };
@@ -136,8 +153,8 @@ void TFendo2::Button1Click(TObject*) {
     fendo2::RunEstimate(*this);
 }
 
-void TFendo2::FormKeyPress(TObject* Sender, QChar& Key) {
-    if (Key == QChar('\r'))
+void TFendo2::FormKeyPress(TObject* Sender, QChar Key) {
+    if (Key == u'\r')
         Button1Click(Sender);
 }
 
@@ -153,31 +170,41 @@ void TFendo2::N3Click(TObject*) {
 
 TEdit* TFendo2::EntryOf(fendo2::Entry entry) const {
     switch (entry) {
-    case fendo2::Entry::Edit1: return Edit1;
-    case fendo2::Entry::Edit2: return Edit2;
-    case fendo2::Entry::Edit3: return Edit3;
+    case fendo2::Entry::Strength: return Edit1;
+    case fendo2::Entry::Age: return Edit3;
+    case fendo2::Entry::Weight: break;
     }
-    return nullptr;
+    return Edit2;
 }
 
 std::string TFendo2::EntryText(fendo2::Entry entry) const {
-    return EntryOf(entry)->Text();
+    return ToUtf8(EntryOf(entry)->text());
 }
 
 void TFendo2::SetEntryText(fendo2::Entry entry, std::string_view text) {
-    EntryOf(entry)->SetText(text);
+    EntryOf(entry)->setText(FromUtf8(text));
 }
 
-int TFendo2::ItemIndex(fendo2::Group group) const {
-    const TRadioGroup* groups[] = {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5,
-                                   RadioGroup6, RadioGroup7, RadioGroup8, RadioGroup9};
-    return groups[static_cast<int>(group)]->ItemIndex();
+int TFendo2::ItemIndex(fendo2::Choice choice) const {
+    using fendo2::Choice;
+    switch (choice) {
+    case Choice::Goal: return RadioGroup2->ItemIndex();
+    case Choice::Beer: return RadioGroup3->ItemIndex();
+    case Choice::Snack: return RadioGroup4->ItemIndex();
+    case Choice::Sex: return RadioGroup5->ItemIndex();
+    case Choice::Experience: return RadioGroup6->ItemIndex();
+    case Choice::Smoking: return RadioGroup1->ItemIndex();
+    case Choice::Hangovers: return RadioGroup7->ItemIndex();
+    case Choice::Place: return RadioGroup8->ItemIndex();
+    case Choice::Time: break;
+    }
+    return RadioGroup9->ItemIndex();
 }
 
 void TFendo2::ShowNotice(std::string_view text) {
-    ShowMessage(text);
+    ShowMessage(FromUtf8(text));
 }
 
 void TFendo2::SetResultCaption(std::string_view caption) {
-    Label3->SetCaption(caption);
+    Label3->SetCaption(FromUtf8(caption));
 }

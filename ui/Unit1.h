@@ -2,7 +2,8 @@
 #pragma once
 // The main window: its controls at their fixed places, and the event handlers the
 // user reaches through them. The estimate itself lives in the core; the window
-// only lends it its fields, choices, notices and result label.
+// lends it its fields, choices, notices and result label, and is the one place
+// that knows which numbered control holds which of the estimate's inputs.
 
 #include "core/estimate.h"
 #include "forms/controls.h"
@@ -39,7 +40,7 @@ public:
     TMenuItem* N3;
 
     void Button1Click(TObject* Sender);
-    void FormKeyPress(TObject* Sender, QChar& Key);
+    void FormKeyPress(TObject* Sender, QChar Key);
     void texct1Click(TObject* Sender);
     void N2Click(TObject* Sender);
     void N3Click(TObject* Sender);
@@ -47,7 +48,7 @@ public:
 private:
     std::string EntryText(fendo2::Entry entry) const override;
     void SetEntryText(fendo2::Entry entry, std::string_view text) override;
-    int ItemIndex(fendo2::Group group) const override;
+    int ItemIndex(fendo2::Choice choice) const override;
     void ShowNotice(std::string_view text) override;
     void SetResultCaption(std::string_view caption) override;
 

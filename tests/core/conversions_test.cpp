@@ -114,18 +114,20 @@ TEST_P(RoundTest, NearestWithTiesToEven) {
     EXPECT_EQ(Round(GetParam().x), GetParam().nearest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Round, RoundTest,
-    testing::Values(Rounding{"below_half", 220.806, 221}, Rounding{"above_half", 130.50001, 131},
-                    Rounding{"just_below_half", 305.49999999999994, 305},
-                    Rounding{"tie_to_even_down", 324.5, 324},
-                    Rounding{"tie_to_even_up", 325.5, 326}, Rounding{"tie_at_zero", 0.5, 0},
-                    Rounding{"tie_at_one", 1.5, 2}, Rounding{"negative_tie", -2.5, -2},
-                    Rounding{"negative_odd_tie", -3.5, -4},
-                    Rounding{"largest_below_half", 0.49999999999999994, 0},
-                    Rounding{"whole", 13818.0, 13818},
-                    Rounding{"beyond_32_bits", 1e15 + 0.5, 1000000000000000}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Round, RoundTest,
+                         testing::Values(Rounding{"above_half", 220.806, 221},
+                                         Rounding{"just_above_half", 130.50001, 131},
+                                         Rounding{"just_below_half", 305.49999999999994, 305},
+                                         Rounding{"tie_to_even_down", 324.5, 324},
+                                         Rounding{"tie_to_even_up", 325.5, 326},
+                                         Rounding{"tie_at_zero", 0.5, 0},
+                                         Rounding{"tie_at_one", 1.5, 2},
+                                         Rounding{"negative_tie", -2.5, -2},
+                                         Rounding{"negative_odd_tie", -3.5, -4},
+                                         Rounding{"largest_below_half", 0.49999999999999994, 0},
+                                         Rounding{"whole", 13818.0, 13818},
+                                         Rounding{"beyond_32_bits", 1e15 + 0.5, 1000000000000000}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(IntToStr, WritesPlainDecimalDigits) {
     EXPECT_EQ(IntToStr(29), "29");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/amount.h"
 #include "core/estimate.h"
 #include "core/extended.h"
 #include "recording_window.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <stdexcept>
 
 namespace {
@@ -47,6 +49,8 @@ TEST_P(Completes, SameInSoftwareExtendedPrecision) {
 
 const Case kCompleted[] = {
     {"initial_values", {}, {"caption " + Grams("221")}},
+    {"goal_to_get_drunk", With([](Inputs& in) { in.goal = 1; }), {"caption " + Grams("478")}},
+    {"smoker", With([](Inputs& in) { in.smoking = 0; }), {"caption " + Grams("228")}},
     {"ties_go_to_even",
      With([](Inputs& in) {
          in.beer = 1, in.snack = 3, in.age = "25", in.smoking = 1, in.weight = "80";
@@ -66,16 +70,16 @@ const Case kCompleted[] = {
      {"caption " + Grams("305", "45")}},
     {"strength_below_range_becomes_5",
      With([](Inputs& in) { in.strength = "3"; }),
-     {"notice Меньше градус не бывает", "Edit1=5", "caption " + Grams("1509", "5")}},
+     {"notice Меньше градус не бывает", "strength=5", "caption " + Grams("1509", "5")}},
     {"strength_5_accepted",
      With([](Inputs& in) { in.strength = "5"; }),
      {"caption " + Grams("1509", "5")}},
     {"negative_strength_becomes_5",
      With([](Inputs& in) { in.strength = "-5"; }),
-     {"notice Меньше градус не бывает", "Edit1=5", "caption " + Grams("1509", "5")}},
+     {"notice Меньше градус не бывает", "strength=5", "caption " + Grams("1509", "5")}},
     {"strength_above_range_becomes_96",
      With([](Inputs& in) { in.strength = "100"; }),
-     {"notice Больше в спирте не бывает :)", "Edit1=96", "caption " + Grams("113", "96")}},
+     {"notice Больше в спирте не бывает :)", "strength=96", "caption " + Grams("113", "96")}},
     {"strength_echoed_with_its_leading_space",
      With([](Inputs& in) { in.strength = " 40"; }),
      {"caption " + Grams("221", " 40")}},
@@ -85,7 +89,7 @@ const Case kCompleted[] = {
     {"age_14_accepted", With([](Inputs& in) { in.age = "14"; }), {"caption " + Grams("199")}},
     {"age_13_becomes_15_not_14",
      With([](Inputs& in) { in.age = "13"; }),
-     {"notice Рановато еще пить", "Edit3=15", "caption " + Grams("201")}},
+     {"notice Рановато еще пить", "age=15", "caption " + Grams("201")}},
     {"age_15", With([](Inputs& in) { in.age = "15"; }), {"caption " + Grams("201")}},
     {"age_18_takes_tests_1_and_3",
      With([](Inputs& in) { in.age = "18"; }),
@@ -98,21 +102,21 @@ const Case kCompleted[] = {
     {"age_91_accepted", With([](Inputs& in) { in.age = "91"; }), {"caption " + Grams("243")}},
     {"age_92_becomes_90_not_91",
      With([](Inputs& in) { in.age = "92"; }),
-     {"notice Дедушка, ты уже старый, не стОит пить...", "Edit3=90", "caption " + Grams("243")}},
+     {"notice Дедушка, ты уже старый, не стОит пить...", "age=90", "caption " + Grams("243")}},
     {"weight_below_range_becomes_30",
      With([](Inputs& in) { in.weight = "29"; }),
-     {"notice Рановато еще пить с таким весом", "Edit2=30", "caption " + Grams("211")}},
+     {"notice Рановато еще пить с таким весом", "weight=30", "caption " + Grams("211")}},
     {"smallest_weight_becomes_30",
      With([](Inputs& in) { in.weight = "-2147483648"; }),
-     {"notice Рановато еще пить с таким весом", "Edit2=30", "caption " + Grams("211")}},
+     {"notice Рановато еще пить с таким весом", "weight=30", "caption " + Grams("211")}},
     {"weight_above_range_becomes_180",
      With([](Inputs& in) { in.weight = "200"; }),
-     {"notice Ты себя переоцениваешь...убавь вес", "Edit2=180", "caption " + Grams("249")}},
+     {"notice Ты себя переоцениваешь...убавь вес", "weight=180", "caption " + Grams("249")}},
     {"notices_come_in_reading_order",
      With([](Inputs& in) { in.strength = "1", in.age = "0x5D", in.weight = "$1"; }),
-     {"notice Меньше градус не бывает", "Edit1=5",
-      "notice Дедушка, ты уже старый, не стОит пить...", "Edit3=90",
-      "notice Рановато еще пить с таким весом", "Edit2=30", "caption " + Grams("1350", "5")}},
+     {"notice Меньше градус не бывает", "strength=5",
+      "notice Дедушка, ты уже старый, не стОит пить...", "age=90",
+      "notice Рановато еще пить с таким весом", "weight=30", "caption " + Grams("1350", "5")}},
     {"largest_result",
      With([](Inputs& in) {
          in.strength = "5", in.goal = 2, in.beer = 1, in.snack = 3, in.experience = 3;
@@ -152,7 +156,7 @@ TEST_P(Fails, StopsAtTheReadingAndKeepsWhatWentBefore) {
     }
     EXPECT_EQ(window.log, GetParam().log);
     EXPECT_EQ(window.caption, "ПОКА НЕ ИЗВЕСТНО");
-    EXPECT_EQ(window.EntryText(fendo2::Entry::Edit1), GetParam().strength_after);
+    EXPECT_EQ(window.EntryText(fendo2::Entry::Strength), GetParam().strength_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "40 "},
                     Failure{"empty_age_after_strength_corrected",
                             With([](Inputs& in) { in.strength = "3", in.age = ""; }),
-                            {"notice Меньше градус не бывает", "Edit1=5"},
+                            {"notice Меньше градус не бывает", "strength=5"},
                             "'' is not a valid integer value",
                             "5"},
                     Failure{"age_past_32_bits",
@@ -174,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "40"},
                     Failure{"weight_after_age_corrected",
                             With([](Inputs& in) { in.age = "13", in.weight = "семьдесят"; }),
-                            {"notice Рановато еще пить", "Edit3=15"},
+                            {"notice Рановато еще пить", "age=15"},
                             "'семьдесят' is not a valid integer value",
                             "40"}),
     [](const auto& info) { return info.param.name; });
@@ -183,7 +187,7 @@ TEST(Estimate, FollowsTheFieldsAsTheyAreAtEachRun) {
     RecordingWindow window(With([](Inputs& in) { in.strength = "100"; }));
     fendo2::RunEstimate(window);
     fendo2::RunEstimate(window);
-    EXPECT_EQ(window.log, (Log{"notice Больше в спирте не бывает :)", "Edit1=96",
+    EXPECT_EQ(window.log, (Log{"notice Больше в спирте не бывает :)", "strength=96",
                                "caption " + Grams("113", "96"), "caption " + Grams("113", "96")}));
 }
 
@@ -191,6 +195,24 @@ TEST(Estimate, RefusesAGroupWithoutASelection) {
     RecordingWindow window(With([](Inputs& in) { in.place = 3; }));
     EXPECT_THROW(fendo2::RunEstimate(window), std::out_of_range);
     EXPECT_EQ(window.caption, "ПОКА НЕ ИЗВЕСТНО");
+}
+
+// A Russian user's locale writes 0,2 for 0.2; the figures must not notice.
+TEST(Estimate, SameFiguresWhereTheDecimalPointIsAComma) {
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
+        GTEST_SKIP() << "no ru_RU.UTF-8 locale here (the test run builds one)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    for (const Case& c : kCompleted) {
+        RecordingWindow hard(c.in), soft(c.in);
+        fendo2::RunEstimate(hard);
+        fendo2::RunEstimateIn<fendo2::SoftExtended>(soft);
+        EXPECT_EQ(hard.log, c.log) << c.name;
+        EXPECT_EQ(soft.log, c.log) << c.name;
+    }
+    // Worked out afresh here, not at start-up as the estimate's own are.
+    EXPECT_EQ(fendo2::Ratio<fendo2::SoftExtended>(6, 100),
+              fendo2::Fractions<fendo2::SoftExtended>::k0_06);
+    std::setlocale(LC_ALL, "C");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -16,27 +17,26 @@ using fendo2::Amount;
 using fendo2::Fractions;
 using fendo2::SoftExtended;
 
-TEST(Extended, HasA64BitSignificand) {
-    EXPECT_EQ(std::numeric_limits<fendo2::Extended>::digits, 64);
-    EXPECT_EQ(std::numeric_limits<SoftExtended>::digits, 64);
-}
-
-#if __LDBL_MANT_DIG__ == 64
-
-using Hard = long double;
-
+// Each fraction, in both types, is the 64-bit value nearest to its decimal, as a
+// far wider type rounded once to 64 bits tells.
 TEST(Extended, FractionsAreTheNearestValues) {
-    using H = Fractions<Hard>;
+    using Wide = boost::multiprecision::cpp_bin_float_50;
     using S = Fractions<SoftExtended>;
-    const std::pair<Hard, SoftExtended> pairs[] = {
-        {H::k0_2, S::k0_2},   {H::k0_1, S::k0_1},     {H::k0_05, S::k0_05}, {H::k0_03, S::k0_03},
-        {H::k0_06, S::k0_06}, {H::k0_001, S::k0_001}, {H::k0_9, S::k0_9}};
-    const Hard literals[] = {0.2L, 0.1L, 0.05L, 0.03L, 0.06L, 0.001L, 0.9L};
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(pairs[i].first, literals[i]) << i;
-        EXPECT_EQ(static_cast<Hard>(pairs[i].second), literals[i]) << i;
+    using E = Fractions<fendo2::Extended>;
+    const std::tuple<const char*, SoftExtended, fendo2::Extended> fractions[] = {
+        {"0.2", S::k0_2, E::k0_2},    {"0.1", S::k0_1, E::k0_1},    {"0.05", S::k0_05, E::k0_05},
+        {"0.03", S::k0_03, E::k0_03}, {"0.06", S::k0_06, E::k0_06}, {"0.001", S::k0_001, E::k0_001},
+        {"0.9", S::k0_9, E::k0_9}};
+    for (const auto& [decimal, soft, extended] : fractions) {
+        const auto nearest = static_cast<SoftExtended>(Wide(decimal));
+        EXPECT_EQ(soft, nearest) << decimal;
+        EXPECT_EQ(SoftExtended(extended), nearest) << decimal;
     }
 }
+
+#if FENDO2_HARDWARE_EXTENDED
+
+using Hard = long double;
 
 // Halfway between two doubles must go to the even one in both types.
 TEST(Extended, RoundsToDoubleLikeTheHardware) {
@@ -51,12 +51,6 @@ TEST(Extended, RoundsToDoubleLikeTheHardware) {
         }
     }
 }
-
-template <class Ext> struct Operands {
-    double c;
-    Ext k;
-    int n;
-};
 
 template <class Ext> std::vector<double> AllForms(double c, const Ext& k, int n) {
     std::vector<double> out;

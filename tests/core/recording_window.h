@@ -5,7 +5,6 @@
 
 #include "core/estimate.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -13,24 +12,45 @@ struct Inputs {
     std::string strength = "40", age = "20", weight = "70";
     int goal = 0, beer = 0, snack = 1, sex = 0, experience = 1;
     int smoking = 2, hangovers = 0, place = 0, time = 0;
+
+    int Of(fendo2::Choice choice) const {
+        using fendo2::Choice;
+        switch (choice) {
+        case Choice::Goal: return goal;
+        case Choice::Beer: return beer;
+        case Choice::Snack: return snack;
+        case Choice::Sex: return sex;
+        case Choice::Experience: return experience;
+        case Choice::Smoking: return smoking;
+        case Choice::Hangovers: return hangovers;
+        case Choice::Place: return place;
+        case Choice::Time: return time;
+        }
+        return -1;
+    }
+    std::string& Of(fendo2::Entry entry) {
+        switch (entry) {
+        case fendo2::Entry::Strength: return strength;
+        case fendo2::Entry::Age: return age;
+        case fendo2::Entry::Weight: break;
+        }
+        return weight;
+    }
+    const std::string& Of(fendo2::Entry entry) const {
+        return const_cast<Inputs*>(this)->Of(entry);
+    }
 };
 
 class RecordingWindow : public fendo2::EstimateWindow {
 public:
-    explicit RecordingWindow(const Inputs& in = {})
-        : entries_{in.strength, in.weight, in.age}, groups_{in.smoking,   in.goal,  in.beer,
-                                                            in.snack,     in.sex,   in.experience,
-                                                            in.hangovers, in.place, in.time} {}
+    explicit RecordingWindow(const Inputs& in = {}) : in_(in) {}
 
-    std::string EntryText(fendo2::Entry entry) const override {
-        return entries_[static_cast<int>(entry)];
-    }
+    std::string EntryText(fendo2::Entry entry) const override { return in_.Of(entry); }
     void SetEntryText(fendo2::Entry entry, std::string_view text) override {
-        static constexpr const char* kNames[] = {"Edit1", "Edit2", "Edit3"};
-        log.push_back(std::string(kNames[static_cast<int>(entry)]) + "=" + std::string(text));
-        entries_[static_cast<int>(entry)] = text;
+        log.push_back(std::string(Name(entry)) + "=" + std::string(text));
+        in_.Of(entry) = text;
     }
-    int ItemIndex(fendo2::Group group) const override { return groups_[static_cast<int>(group)]; }
+    int ItemIndex(fendo2::Choice choice) const override { return in_.Of(choice); }
     void ShowNotice(std::string_view text) override {
         log.push_back("notice " + std::string(text));
     }
@@ -43,6 +63,13 @@ public:
     std::string caption = "ПОКА НЕ ИЗВЕСТНО";
 
 private:
-    std::array<std::string, 3> entries_; // Edit1, Edit2, Edit3
-    std::array<int, 9> groups_;          // RadioGroup1 .. RadioGroup9
+    static const char* Name(fendo2::Entry entry) {
+        switch (entry) {
+        case fendo2::Entry::Strength: return "strength";
+        case fendo2::Entry::Age: return "age";
+        case fendo2::Entry::Weight: break;
+        }
+        return "weight";
+    }
+    Inputs in_;
 };
