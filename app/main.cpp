@@ -5,10 +5,12 @@
 
 #include <QIcon>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    application.setWindowIcon(QIcon(":/fendo2.png"));
-    application.setDesktopFileName("org.example.fendo2");
+    application.setWindowIcon(QIcon(u":/fendo2.png"_s));
+    application.setDesktopFileName(QStringLiteral(FENDO2_ID));
     TFendo2 Fendo2;
     Fendo2.show();
     return application.exec();

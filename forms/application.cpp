@@ -2,25 +2,25 @@
 #include "forms/application.h"
 
 #include "forms/message_box.h"
+#include "forms/utf8.h"
 
 #include <QFileInfo>
 
 #include <exception>
 
-namespace {
-TApplication* the_application = nullptr;
-}
+using namespace Qt::StringLiterals;
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    the_application = this;
-    title_ = TitleFromExecutable(applicationFilePath());
-}
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), title_(TitleFromExecutable(applicationFilePath())) {}
 
 void TApplication::Dispatch(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
         ShowException(error.what());
+    } catch (...) {
+        // Nothing of ours throws anything else, but nothing may unwind through Qt.
+        ShowException("Непредвиденная ошибка");
     }
 }
 
@@ -28,24 +28,23 @@ void TApplication::ShowException(std::string_view message) {
     TMessageBox::Show(title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 TApplication& Application() {
-    return *the_application;
+    auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
+    if (!application)
+        qFatal("The window's controls need a TApplication");
+    return *application;
 }
 
 QString TitleFromExecutable(const QString& path) {
     QString name = QFileInfo(path).fileName();
-    name.truncate(name.indexOf('.') < 0 ? name.size() : name.indexOf('.'));
+    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
     return name.left(1) + name.mid(1).toLower();
 }
 
 QString ErrorBoxText(std::string_view message) {
     QString text = FromUtf8(message);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        text += '.';
+        text += u'.';
     // A pasted megabyte would make a box larger than any screen: keep both ends.
     constexpr qsizetype kKept = 40;
     if (text.size() > 3 * kKept) {
@@ -54,11 +53,11 @@ QString ErrorBoxText(std::string_view message) {
             --head;
         if (text[tail].isLowSurrogate())
             ++tail;
-        text = text.left(head) + " … " + text.mid(tail);
+        text = text.left(head) + u" … "_s + text.mid(tail);
     }
     return text;
 }
 
-void ShowMessage(std::string_view text) {
-    TMessageBox::Show(Application().Title(), FromUtf8(text));
+void ShowMessage(const QString& text) {
+    TMessageBox::Show(Application().Title(), text);
 }

@@ -18,19 +18,16 @@ public:
     // Taken from the executable's file name, as the taskbar and every box show it.
     QString Title() const { return title_; }
 
-    // Runs an event handler; an exception it raises is shown in the error box and
-    // the event loop goes on.
+    // Runs an event handler; whatever it throws is shown in the error box and the
+    // event loop goes on.
     void Dispatch(const std::function<void()>& handler);
 
-    // The error box for a failure no handler caught.
+    // The error box for a failure no handler caught; the message is UTF-8.
     void ShowException(std::string_view message);
 
 private:
     QString title_;
 };
-
-// The program's texts are UTF-8; Qt's are UTF-16.
-QString FromUtf8(std::string_view text);
 
 // The application of this process, as the controls reach it.
 TApplication& Application();
@@ -46,4 +43,4 @@ QString ErrorBoxText(std::string_view message);
 
 // A modal notice with the application's title and an "OK" button; returns once the
 // user has closed it.
-void ShowMessage(std::string_view text);
+void ShowMessage(const QString& text);

@@ -12,11 +12,13 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 TForm::TForm(int clientWidth, int clientHeight)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)) {
-    client_->setObjectName("client");
+    client_->setObjectName(u"client"_s);
     client_->setFixedSize(clientWidth, clientHeight);
     client_->setBackgroundRole(QPalette::Button);
     client_->setAutoFillBackground(true);
@@ -58,8 +60,8 @@ TLabel::TLabel(TForm* owner, const QString& name) : QLabel(owner->Client()) {
     setTextFormat(Qt::PlainText);
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-    setText(FromUtf8(caption));
+void TLabel::SetCaption(const QString& caption) {
+    setText(caption);
     FitWidth();
 }
 
@@ -78,10 +80,6 @@ TEdit::TEdit(TForm* owner, const QString& name) : QLineEdit(owner->Client()) {
     setMaxLength(std::numeric_limits<int>::max()); // any length unless limited
 }
 
-void TEdit::SetText(std::string_view text) {
-    setText(FromUtf8(text));
-}
-
 TRadioGroup::TRadioGroup(TForm* owner, const QString& name) : QGroupBox(owner->Client()) {
     setObjectName(name);
     buttons_.setExclusive(true);
@@ -94,7 +92,7 @@ TRadioGroup::TRadioGroup(TForm* owner, const QString& name) : QGroupBox(owner->C
 void TRadioGroup::SetItems(const QStringList& items, int itemIndex) {
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
-        button->setObjectName(objectName() + "." + QString::number(i));
+        button->setObjectName(objectName() + u'.' + QString::number(i));
         button->setFocusPolicy(Qt::ClickFocus);
         buttons_.addButton(button, i);
     }
@@ -180,7 +178,7 @@ TMenuItem::TMenuItem(TForm* owner, const QString& name, const QString& caption)
 void TMenuItem::Add(TMenuItem* item) {
     if (!menu()) {
         auto* dropDown = new QMenu(text(), owner_);
-        dropDown->setObjectName(objectName() + ".menu");
+        dropDown->setObjectName(objectName() + u".menu"_s);
         setMenu(dropDown);
     }
     menu()->addAction(item);

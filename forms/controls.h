@@ -2,8 +2,8 @@
 #pragma once
 // The window's building blocks: a fixed-size form with a client area and a menu
 // bar, and the controls placed on it by pixel position. Each is a thin Qt widget
-// offering what the main window uses: texts as UTF-8, numbered names, event
-// handlers that run through the application's Dispatch.
+// offering what the main window uses: numbered names and event handlers that run
+// through the application's Dispatch. Texts are Qt's own strings.
 
 #include <QAction>
 #include <QButtonGroup>
@@ -17,12 +17,10 @@
 
 #include <functional>
 #include <span>
-#include <string>
-#include <string_view>
 
 using TObject = QObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, QChar Key)>;
 
 class TButton;
 
@@ -57,7 +55,7 @@ class TLabel : public QLabel {
 public:
     TLabel(TForm* owner, const QString& name);
     // The label keeps its left, top and height and grows or shrinks to its text.
-    void SetCaption(std::string_view caption);
+    void SetCaption(const QString& caption);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -70,8 +68,6 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     TEdit(TForm* owner, const QString& name);
-    std::string Text() const { return text().toStdString(); }
-    void SetText(std::string_view text);
 };
 
 // A framed group of radio buttons, one column, exactly one item selected.

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Far beyond any picture of the program's; a header that claims more is damaged.
+constexpr JDIMENSION kLargestSide = 4096;
+
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf escape;
@@ -24,7 +27,19 @@ void Strict(j_common_ptr info, int level) {
         Escape(info);
 }
 
-// Only C objects live in this frame, so leaving it by longjmp skips no destructor.
+#ifdef JCS_EXTENSIONS
+// libjpeg-turbo writes straight into the format the screen paints from, so no
+// paint converts it.
+constexpr J_COLOR_SPACE kOutput = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+constexpr QImage::Format kFormat = QImage::Format_RGB32;
+#else
+// Plain libjpeg knows only packed RGB; the picture is converted once, after decoding.
+constexpr J_COLOR_SPACE kOutput = JCS_RGB;
+constexpr QImage::Format kFormat = QImage::Format_RGB888;
+#endif
+
+// Only C objects and a QImage that is assigned, never constructed, in this frame;
+// leaving it by longjmp skips no destructor.
 bool Decode(jpeg_decompress_struct& info, const QByteArray& data, QImage& image) {
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
@@ -38,11 +53,18 @@ bool Decode(jpeg_decompress_struct& info, const QByteArray& data, QImage& image)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
-    // Straight into the format the screen paints from, so no paint converts it.
-    info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    info.out_color_space = kOutput;
+    if (info.image_width > kLargestSide || info.image_height > kLargestSide) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     jpeg_start_decompress(&info);
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB32);
+    image =
+        QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), kFormat);
+    if (image.isNull()) { // out of memory
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
@@ -59,5 +81,7 @@ QImage DecodeJpeg(const QByteArray& data) {
     QImage image;
     if (!Decode(info, data, image))
         return {};
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);
     return image;
 }

@@ -7,15 +7,17 @@
 #include <QPushButton>
 #include <QScreen>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A word too wide to wrap at the box's width is shown with its middle elided.
 QString FitWords(const QString& text, const QFontMetrics& metrics, int width) {
-    QStringList words = text.split(' ');
+    QStringList words = text.split(u' ');
     for (QString& word : words)
         if (metrics.horizontalAdvance(word) > width)
             word = metrics.elidedText(word, Qt::ElideMiddle, width);
-    return words.join(' ');
+    return words.join(u' ');
 }
 
 } // namespace
@@ -34,7 +36,7 @@ TMessageBox::TMessageBox(const QString& title, const QString& text,
     grid->setHorizontalSpacing(12);
     if (icon) {
         auto* picture = new QLabel(this);
-        picture->setObjectName("icon");
+        picture->setObjectName(u"icon"_s);
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         picture->setPixmap(style()->standardIcon(*icon, nullptr, this).pixmap(size, size));
         picture->setAlignment(Qt::AlignTop);
@@ -42,7 +44,7 @@ TMessageBox::TMessageBox(const QString& title, const QString& text,
     }
 
     auto* label = new QLabel(this);
-    label->setObjectName("text");
+    label->setObjectName(u"text"_s);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -56,8 +58,8 @@ TMessageBox::TMessageBox(const QString& title, const QString& text,
         std::min(half, label->fontMetrics().horizontalAdvance(label->text()) + 2));
     grid->addWidget(label, 0, 1);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OK");
+    auto* ok = new QPushButton(u"OK"_s, this);
+    ok->setObjectName(u"OK"_s);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);

@@ -26,7 +26,9 @@ struct Box {
     bool icon;
     QString edit1; // what the strength field held while the box was open
     QRect frame;
+    int textWidth;
     bool textFits; // all of the text is visible in the box, wrapped
+    QString button;
 };
 
 bool TextFits(const QLabel& label) {
@@ -51,10 +53,12 @@ private:
         auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        const QLabel& text = *box->findChild<QLabel*>("text");
-        seen.append({box->windowTitle(), text.text(), box->findChild<QLabel*>("icon") != nullptr,
-                     QString::fromStdString(window_.Edit1->Text()), box->frameGeometry(),
-                     TextFits(text)});
+        const auto* text = box->findChild<QLabel*>("text");
+        const auto* ok = box->findChild<QPushButton*>("OK");
+        seen.append({box->windowTitle(), text ? text->text() : "(no text)",
+                     box->findChild<QLabel*>("icon") != nullptr, window_.Edit1->text(),
+                     box->frameGeometry(), text ? text->width() : 0, text && TextFits(*text),
+                     ok ? ok->text() : "(no button)"});
         QTest::keyClick(box, static_cast<Qt::Key>(key_));
     }
     const TFendo2& window_;
@@ -79,7 +83,7 @@ private:
     std::unique_ptr<TFendo2> w;
 
     // Makes every estimate end at the weight with the error box: one box per run.
-    void BreakWeight() { w->Edit2->SetText("x"); }
+    void BreakWeight() { w->Edit2->setText("x"); }
 
 private slots:
     void init() {
@@ -109,64 +113,73 @@ private slots:
         QCOMPARE(w->Image2->Picture().size(), QSize(213, 198));
     }
 
-    void controlsSitAtTheirPlaces_data() {
+    // The intended layout, control by control: where it sits, in which faces it asks
+    // to be drawn, in order of preference, and at what height. A label's width
+    // follows its text.
+    void controlsSitAtTheirPlacesInTheirFaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("bounds");
-        const std::pair<const char*, QRect> table[] = {
-            {"Edit1", {110, 16, 33, 23}},         {"RadioGroup3", {7, 48, 137, 49}},
-            {"RadioGroup5", {7, 96, 137, 49}},    {"Edit3", {7, 168, 121, 21}},
-            {"Edit2", {7, 206, 121, 23}},         {"RadioGroup7", {6, 237, 137, 57}},
-            {"RadioGroup2", {155, 8, 190, 57}},   {"RadioGroup4", {155, 64, 190, 73}},
-            {"RadioGroup6", {156, 136, 189, 73}}, {"RadioGroup1", {156, 215, 189, 57}},
-            {"RadioGroup9", {157, 280, 188, 57}}, {"Image2", {352, 16, 209, 193}},
-            {"RadioGroup8", {352, 216, 185, 57}}, {"Button1", {352, 312, 129, 25}}};
-        for (const auto& [name, bounds] : table)
-            QTest::newRow(name) << QString(name) << bounds;
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        const QStringList arial = {"Arial Unicode MS", "Arial", "Liberation Sans"};
+        const QStringList window = {"MS Sans Serif", "Liberation Sans"};
+        struct Row {
+            const char* name;
+            QRect bounds;
+            const QStringList& families;
+            int pixels = 11;
+            bool bold = false;
+        };
+        const Row rows[] = {
+            {"Label1", {7, 16, 90, 15}, arial},
+            {"Edit1", {110, 16, 33, 23}, arial},
+            {"RadioGroup3", {7, 48, 137, 49}, arial},
+            {"RadioGroup5", {7, 96, 137, 49}, arial},
+            {"Label7", {7, 152, 65, 15}, arial},
+            {"Edit3", {7, 168, 121, 21}, window},
+            {"Label6", {8, 191, 44, 15}, arial},
+            {"Edit2", {7, 206, 121, 23}, arial},
+            {"RadioGroup7", {6, 237, 137, 57}, arial},
+            {"RadioGroup2", {155, 8, 190, 57}, arial},
+            {"RadioGroup4", {155, 64, 190, 73}, arial},
+            {"RadioGroup6", {156, 136, 189, 73}, arial},
+            {"RadioGroup1", {156, 215, 189, 57}, arial},
+            {"RadioGroup9", {157, 280, 188, 57}, window},
+            {"Image2", {352, 16, 209, 193}, window},
+            {"RadioGroup8", {352, 216, 185, 57}, window},
+            {"Button1", {352, 312, 129, 25}, arial},
+            {"Label2", {0, 328, 143, 21}, arial, 16},
+            {"Label3", {0, 357, 182, 21}, arial, 16, true},
+            {"VersionLabel", {9, 400, 58, 13}, window},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.name)
+                << QString(row.name) << row.bounds << row.families << row.pixels << row.bold;
     }
-    void controlsSitAtTheirPlaces() {
+    void controlsSitAtTheirPlacesInTheirFaces() {
         QFETCH(QString, name);
         QFETCH(QRect, bounds);
+        QFETCH(QStringList, families);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
         auto* control = w->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), w->Client());
-        QCOMPARE(control->geometry(), bounds);
-    }
-
-    void labelsStartAtTheirPlacesAndFitTheirText_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::addColumn<int>("height");
-        QTest::newRow("Label1") << "Label1" << QPoint(7, 16) << 15;
-        QTest::newRow("Label7") << "Label7" << QPoint(7, 152) << 15;
-        QTest::newRow("Label6") << "Label6" << QPoint(8, 191) << 15;
-        QTest::newRow("Label2") << "Label2" << QPoint(0, 328) << 21;
-        QTest::newRow("Label3") << "Label3" << QPoint(0, 357) << 21;
-        QTest::newRow("version") << "VersionLabel" << QPoint(9, 400) << 13;
-    }
-    void labelsStartAtTheirPlacesAndFitTheirText() {
-        QFETCH(QString, name);
-        QFETCH(QPoint, topLeft);
-        QFETCH(int, height);
-        auto* label = w->findChild<TLabel*>(name);
-        QVERIFY(label);
-        QCOMPARE(label->pos(), topLeft);
-        QCOMPARE(label->height(), height);
-        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
-        QVERIFY(label->fontMetrics().height() <= height + 1);
-    }
-
-    void fontsAreTheSubstitutesAtTheirSizes() {
-        const QFontInfo result(w->Label3->font());
-        QCOMPARE(result.family(), "Liberation Sans");
-        QCOMPARE(result.pixelSize(), 16);
-        QVERIFY(result.bold());
-        QCOMPARE(QFontInfo(w->Label2->font()).pixelSize(), 16);
-        QVERIFY(!QFontInfo(w->Label2->font()).bold());
-        for (QWidget* control : {static_cast<QWidget*>(w->Edit1), static_cast<QWidget*>(w->Label1),
-                                 static_cast<QWidget*>(w->RadioGroup9)}) {
-            QCOMPARE(QFontInfo(control->font()).family(), "Liberation Sans");
-            QCOMPARE(QFontInfo(control->font()).pixelSize(), 11);
+        if (auto* label = qobject_cast<TLabel*>(control)) {
+            QCOMPARE(label->pos(), bounds.topLeft());
+            QCOMPARE(label->height(), bounds.height());
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+            QVERIFY(label->fontMetrics().height() <= bounds.height() + 1);
+        } else {
+            QCOMPARE(control->geometry(), bounds);
         }
+        QCOMPARE(control->font().families(), families);
+        QCOMPARE(QFontInfo(control->font()).pixelSize(), pixels);
+        QCOMPARE(QFontInfo(control->font()).bold(), bold);
+    }
+
+    void strengthLabelIsBlack() {
         QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
@@ -238,7 +251,6 @@ private slots:
         control->setFocus();
         BoxAnswerer boxes(*w);
         QTest::keyClick(control, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-        QTest::qWait(100);
         QCOMPARE(boxes.seen.size(), estimates);
     }
 
@@ -268,7 +280,6 @@ private slots:
         BoxAnswerer boxes(*w);
         QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
         QApplication::sendEvent(w.get(), &press);
-        QTest::qWait(100);
         QCOMPARE(boxes.seen.size(), estimates);
     }
 
@@ -316,7 +327,7 @@ private slots:
     }
 
     void aNoticeComesBeforeItsRewrite() {
-        w->Edit1->SetText("100");
+        w->Edit1->setText("100");
         BoxAnswerer boxes(*w, Qt::Key_Escape);
         QTest::keyClick(w->Edit1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 1);
@@ -331,7 +342,7 @@ private slots:
     void aFailedReadingShowsTheErrorBoxAndTheWindowGoesOn() {
         QTest::keyClick(w->Edit1, Qt::Key_Return);
         w->Edit3->clear();
-        w->Edit1->SetText("3");
+        w->Edit1->setText("3");
         BoxAnswerer boxes(*w);
         QTest::keyClick(w->Edit1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 2);
@@ -373,7 +384,7 @@ private slots:
         QCOMPARE(edit->text(), megabyte);
         QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
 
-        edit->SetText(field == "Edit2" ? "70" : "20");
+        edit->setText(field == "Edit2" ? "70" : "20");
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
     }
@@ -408,13 +419,16 @@ private slots:
     void eachMenuItemShowsOneNoticeAndChangesNothing_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("start");
-        QTest::newRow("version") << "texct1"
-                                 << "Версия"
-                                 << "Автор: ";
+        QTest::addColumn<QString>("text");
+        QTest::newRow("version")
+            << "texct1"
+            << "Версия"
+            << "Автор: Пупкин В., Программинг: Сидоров П. (2:5020/9999.99) и Пупкин В. Новые "
+               "версии прграммы можно обнаружить на http://fendo2.example.org/";
         QTest::newRow("thanks") << "N2"
                                 << "Благодарности"
-                                << "Особые благодарности: ";
+                                << "Особые благодарности: Иванову А. и Петрову Б. Также компании "
+                                   "\"Пример Софт\" http://www.example.com ";
         QTest::newRow("warning") << "N3"
                                  << "ВАЖНО !!!"
                                  << "Господа ! Помните - в учебнике по судебной медицине "
@@ -424,7 +438,7 @@ private slots:
     void eachMenuItemShowsOneNoticeAndChangesNothing() {
         QFETCH(QString, item);
         QFETCH(QString, caption);
-        QFETCH(QString, start);
+        QFETCH(QString, text);
         auto* action = w->findChild<TMenuItem*>(item);
         QVERIFY(action);
         QCOMPARE(action->text(), caption);
@@ -434,7 +448,7 @@ private slots:
         action->trigger();
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].textFits);
-        QVERIFY(boxes.seen[0].text.startsWith(start));
+        QCOMPARE(boxes.seen[0].text, text);
         QVERIFY(!boxes.seen[0].icon);
         QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
         QCOMPARE(w->Edit1->text() + w->Edit3->text() + w->Edit2->text(), "402070");
@@ -449,20 +463,14 @@ private slots:
 
     void aLongNoticeWrapsAtHalfTheScreen() {
         const QRect screen = QApplication::primaryScreen()->availableGeometry();
-        QRect shown;
-        int textWidth = 0;
-        QTimer::singleShot(50, [&] {
-            auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            shown = box->frameGeometry();
-            textWidth = box->findChild<QLabel*>("text")->width();
-            QCOMPARE(box->findChild<QPushButton*>("OK")->text(), "OK");
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
+        BoxAnswerer boxes(*w, Qt::Key_Escape);
         w->N3Click(w->N3);
-        QVERIFY(textWidth > 0 && textWidth <= screen.width() / 2);
-        QVERIFY(std::abs(shown.center().x() - screen.center().x()) <= 1);
-        QVERIFY(std::abs(shown.center().y() - screen.center().y()) <= 1);
+        QCOMPARE(boxes.seen.size(), 1);
+        const Box& shown = boxes.seen[0];
+        QCOMPARE(shown.button, "OK");
+        QVERIFY(shown.textWidth > 0 && shown.textWidth <= screen.width() / 2);
+        QVERIFY(std::abs(shown.frame.center().x() - screen.center().x()) <= 1);
+        QVERIFY(std::abs(shown.frame.center().y() - screen.center().y()) <= 1);
     }
 
     void aScreenReaderHearsLabelsAndItems() {
@@ -487,6 +495,23 @@ private slots:
         QVERIFY(DecodeJpeg(whole.left(whole.size() / 3)).isNull());
         QVERIFY(DecodeJpeg("not a picture").isNull());
         QVERIFY(DecodeJpeg({}).isNull());
+
+        // A header that claims 65535 x 65535 pixels gives no picture, and allocates none.
+        QByteArray huge = whole;
+        const qsizetype frame = huge.indexOf("\xff\xc0");
+        QVERIFY(frame > 0);
+        huge.replace(frame + 5, 4, "\xff\xff\xff\xff");
+        QVERIFY(DecodeJpeg(huge).isNull());
+    }
+
+    void anythingAHandlerThrowsGetsTheErrorBox() {
+        BoxAnswerer boxes(*w);
+        Application().Dispatch([] { throw 42; });
+        Application().Dispatch([] { throw std::runtime_error("Плохо"); });
+        QCOMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[0].text, "Непредвиденная ошибка.");
+        QCOMPARE(boxes.seen[1].text, "Плохо.");
+        QVERIFY(boxes.seen[0].icon && boxes.seen[1].icon);
     }
 
     void titleComesFromTheExecutable_data() {
