@@ -2,7 +2,9 @@
 #include "forms/controls.h"
 
 #include "forms/application.h"
+#include "forms/jpeg.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -151,14 +153,28 @@ TImage::TImage(TForm* owner, const QString& name) : QWidget(owner->Client()) {
     setObjectName(name);
 }
 
-void TImage::SetPicture(QImage picture) {
-    picture_ = std::move(picture);
+void TImage::SetPicture(const QString& normal, const QString& doubled) {
+    normal_ = normal;
+    doubled_ = doubled;
+    picture_ = {};
+    decodedAt_ = 0;
     update();
+}
+
+const QImage& TImage::Picture() {
+    const int ratio = WantsDoubled(devicePixelRatioF()) ? 2 : 1;
+    if (decodedAt_ != ratio) {
+        QFile file(ratio == 2 ? doubled_ : normal_);
+        picture_ = file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
+        picture_.setDevicePixelRatio(ratio);
+        decodedAt_ = ratio;
+    }
+    return picture_;
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_);
+    painter.drawImage(QPoint(0, 0), Picture());
 }
 
 TMainMenu::TMainMenu(TForm* owner, const QString& name) : QMenuBar(owner) {

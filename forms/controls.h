@@ -96,19 +96,27 @@ public:
     TNotifyEvent OnClick;
 };
 
-// A picture drawn at its natural size from the top-left corner, clipped to the control.
+// A picture drawn at its natural size from the top-left corner, clipped to the
+// control. It comes as a JPEG at one and at two device pixels per pixel; only the
+// one that suits the screen is decoded, when it is first needed.
 class TImage : public QWidget {
     Q_OBJECT
 public:
     TImage(TForm* owner, const QString& name);
-    void SetPicture(QImage picture);
-    const QImage& Picture() const { return picture_; }
+    // Resource paths of the two JPEGs.
+    void SetPicture(const QString& normal, const QString& doubled);
+    // The decoded picture for the screen the control is on now.
+    const QImage& Picture();
+    // Whether a screen of this device pixel ratio is given the doubled picture.
+    static bool WantsDoubled(qreal ratio) { return ratio >= 1.5; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString normal_, doubled_;
     QImage picture_;
+    int decodedAt_ = 0; // the device pixels per pixel of picture_, 0 before decoding
 };
 
 class TMainMenu : public QMenuBar {

@@ -2,10 +2,8 @@
 #include "ui/Unit1.h"
 
 #include "forms/application.h"
-#include "forms/jpeg.h"
 #include "forms/utf8.h"
 
-#include <QFile>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
@@ -100,8 +98,7 @@ TFendo2::TFendo2() : TForm(570, 415) {
     Image2 = new TImage(this, u"Image2"_s);
     Image2->setGeometry(352, 16, 209, 193);
     Image2->setAccessibleName(u"Бутылка с пробкой над гранёным стаканом"_s);
-    if (QFile picture(u":/picture.jpg"_s); picture.open(QIODevice::ReadOnly))
-        Image2->SetPicture(DecodeJpeg(picture.readAll()));
+    Image2->SetPicture(u":/picture.jpg"_s, u":/picture@2x.jpg"_s);
     RadioGroup8 = MakeGroup(this, u"RadioGroup8"_s, u"Где будем пить"_s,
                             {u"Дома"_s, u"На улице"_s, u"На природе"_s}, 0, {352, 216, 185, 57});
     Button1 = new TButton(this, u"Button1"_s);

@@ -70,6 +70,25 @@ QRadioButton* Item(TRadioGroup* group, int index) {
     return qobject_cast<QRadioButton*>(group->Buttons().at(index));
 }
 
+QColor Mean(const QImage& image, QRect area) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x, ++n) {
+            const QRgb p = image.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+template <class Test> int Count(const QImage& image, QRect area, Test test) {
+    int n = 0;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
 QString AccessibleName(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
 }
@@ -110,7 +129,6 @@ private slots:
         QCOMPARE(w->RadioGroup2->title(), "Результат");
         QCOMPARE(w->RadioGroup2->Buttons().at(2)->text(), "Напиться до поросячего визга");
         QVERIFY(!w->Image2->Picture().isNull());
-        QCOMPARE(w->Image2->Picture().size(), QSize(213, 198));
     }
 
     // The intended layout, control by control: where it sits, in which faces it asks
@@ -367,6 +385,7 @@ private slots:
     void aPastedMegabyteGetsAUsableErrorBox() {
         QFETCH(QString, field);
         auto* edit = w->findChild<TEdit*>(field);
+        QVERIFY(edit);
         const QString megabyte(1 << 20, '7');
         QApplication::clipboard()->setText(megabyte);
         edit->setFocus();
@@ -484,14 +503,68 @@ private slots:
         QVERIFY(!AccessibleName(w->Image2).isEmpty());
     }
 
+    // Both pictures are baseline JFIF with three components, of the same scene.
+    void thePictureComesInTwoDensities_data() {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("normal") << ":/picture.jpg" << QSize(213, 198);
+        QTest::newRow("doubled") << ":/picture@2x.jpg" << QSize(426, 396);
+    }
+    void thePictureComesInTwoDensities() {
+        QFETCH(QString, resource);
+        QFETCH(QSize, size);
+        QFile file(resource);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QVERIFY(data.startsWith("\xff\xd8\xff\xe0") && data.mid(6, 5) == QByteArray("JFIF\0", 5));
+        const qsizetype frame = data.indexOf("\xff\xc0"); // baseline
+        QVERIFY(frame > 0);
+        QCOMPARE(data.indexOf("\xff\xc2"), -1); // not progressive
+        const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
+        QCOMPARE(QSize(byte(frame + 7) << 8 | byte(frame + 8), byte(frame + 5) << 8 | byte(frame + 6)),
+                 size);
+        QCOMPARE(byte(frame + 9), 3u); // components
+
+        const QImage picture = DecodeJpeg(data);
+        QCOMPARE(picture.size(), size);
+        const int k = size.width() / 213;
+        QVERIFY(qGray(picture.pixel(2 * k, 195 * k)) > 245); // the white ground
+        QVERIFY(qGray(picture.pixel(208 * k, 5 * k)) > 245);
+        const QColor cork = Mean(picture, QRect(158 * k, 33 * k, 8 * k, 6 * k));
+        QVERIFY2(cork.red() > cork.blue() + 40, qPrintable(cork.name()));
+        const QColor glass = Mean(picture, QRect(90 * k, 150 * k, 40 * k, 30 * k));
+        QVERIFY2(qGray(glass.rgb()) < 250 && qGray(glass.rgb()) > 150, qPrintable(glass.name()));
+    }
+
+    void theDensityDecidesWhichPictureIsUsed() {
+        QVERIFY(!TImage::WantsDoubled(1.0));
+        QVERIFY(!TImage::WantsDoubled(1.25));
+        QVERIFY(TImage::WantsDoubled(1.5));
+        QVERIFY(TImage::WantsDoubled(2.0));
+        const QImage& shown = w->Image2->Picture();
+        const qreal ratio = TImage::WantsDoubled(w->Image2->devicePixelRatioF()) ? 2 : 1;
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.size(), QSize(213, 198) * ratio);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(213, 198)); // the same logical size
+    }
+
+    // Drawn from the control's corner at its natural size; the control clips it.
+    void thePictureIsDrawnUnscaledAndClipped() {
+        const QImage drawn = w->Image2->grab().toImage();
+        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(209, 193));
+        const QImage& picture = w->Image2->Picture();
+        const qreal ratio = picture.devicePixelRatio();
+        for (QPoint at : {QPoint(160, 36), QPoint(100, 160), QPoint(205, 190)}) {
+            const QPoint pixel = at * ratio;
+            QCOMPARE(QColor(drawn.pixel(pixel)), QColor(picture.pixel(pixel)));
+        }
+    }
+
     void aDamagedPictureDecodesToNothing() {
         QFile picture(":/picture.jpg");
         QVERIFY(picture.open(QIODevice::ReadOnly));
         const QByteArray whole = picture.readAll();
-        const QImage decoded = DecodeJpeg(whole);
-        QCOMPARE(decoded.size(), QSize(213, 198));
-        QVERIFY(qGray(decoded.pixel(2, 195)) > 245); // the white background
-        QVERIFY(qRed(decoded.pixel(192, 35)) > qBlue(decoded.pixel(192, 35)) + 60); // the cork
+        QVERIFY(!DecodeJpeg(whole).isNull());
         QVERIFY(DecodeJpeg(whole.left(whole.size() / 3)).isNull());
         QVERIFY(DecodeJpeg("not a picture").isNull());
         QVERIFY(DecodeJpeg({}).isNull());
@@ -502,6 +575,59 @@ private slots:
         QVERIFY(frame > 0);
         huge.replace(frame + 5, 4, "\xff\xff\xff\xff");
         QVERIFY(DecodeJpeg(huge).isNull());
+    }
+
+    // The window's icon and every installed one: transparent ground, the name in
+    // black along the top, a green 2 in the lower right; the 32-px one in 16 colours.
+    void theIconShowsOnAnyBackground_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("size");
+        QTest::newRow("built in") << ":/fendo2.png" << 32;
+        const QString icons = QStringLiteral(FENDO2_INSTALL_TREE "/usr/share/icons/hicolor/");
+        for (int px : {32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QString::number(px) + " px installed"))
+                << icons + QString::number(px) + "x" + QString::number(px) +
+                       "/apps/" FENDO2_ID ".png"
+                << px;
+    }
+    void theIconShowsOnAnyBackground() {
+        QFETCH(QString, path);
+        QFETCH(int, size);
+        QVERIFY2(QFile::exists(path), qPrintable(path + " is missing (ctest installs it)"));
+        const QImage icon = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        const int last = size - 1;
+        for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+        // Below the name, left of the 2, is open ground.
+        QCOMPARE(Count(icon, QRect(0, size / 2, size / 4, size / 2),
+                       [](QRgb p) { return qAlpha(p) > 0; }),
+                 0);
+        const auto black = [](QRgb p) {
+            return qAlpha(p) > 200 && std::max({qRed(p), qGreen(p), qBlue(p)}) < 50;
+        };
+        const auto green = [](QRgb p) {
+            return qAlpha(p) > 200 && qGreen(p) > qRed(p) + 50 && qGreen(p) > qBlue(p) + 50;
+        };
+        const int area = size * size;
+        QVERIFY(Count(icon, QRect(0, 0, size, size / 4), black) > area / 40);
+        QCOMPARE(Count(icon, QRect(0, size * 3 / 8, size, size), black), 0);
+        QVERIFY(Count(icon, QRect(size / 2, size / 2, size / 2, size / 2), green) > area / 16);
+        QCOMPARE(Count(icon, QRect(0, 0, size, size / 4), green), 0);
+        if (size == 32) {
+            QSet<QRgb> colours;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    colours.insert(icon.pixel(x, y));
+            QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+        }
+    }
+
+    void theWindowHandsOutTheIcon() {
+        const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(w->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
     void anythingAHandlerThrowsGetsTheErrorBox() {
