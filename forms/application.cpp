@@ -11,7 +11,10 @@
 using namespace Qt::StringLiterals;
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(TitleFromExecutable(applicationFilePath())) {}
+    : QApplication(argc, argv), title_(TitleFromExecutable(applicationFilePath())) {
+    if (russian_.load(u":/translations/qtbase_ru.qm"_s))
+        installTranslator(&russian_);
+}
 
 void TApplication::Dispatch(const std::function<void()>& handler) {
     try {

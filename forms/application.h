@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <functional>
 #include <string_view>
@@ -27,6 +28,7 @@ public:
 
 private:
     QString title_;
+    QTranslator russian_; // Qt's own texts, whatever the user's locale
 };
 
 // The application of this process, as the controls reach it.

@@ -9,12 +9,45 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
-#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 #include <limits>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A choice group's item: its whole row, not only its circle and text, takes clicks.
+class TRadioItem : public QRadioButton {
+public:
+    TRadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// Fusion and its kin draw a menu bar item highlighted only while its menu is open.
+// One chosen from the keyboard is drawn the same way, so the user sees where the
+// keys go.
+class KeyboardHighlight : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem highlighted = *item;
+            highlighted.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &highlighted, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -42,12 +75,38 @@ void TForm::SetTabOrder(std::span<QWidget* const> controls) {
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+void TForm::SetDefaultButton(TButton* button) {
+    default_ = button;
+    // Styles such as Windows leave room for the default button's frame only round
+    // a button that may be the default; Enter stays the window's (TButton ignores it).
+    button->setAutoDefault(true);
+    button->setDefault(true);
+}
+
+// The first time the window becomes active, an entry field holding the focus has
+// its whole text selected, as when the focus enters it from the keyboard; so the
+// first thing typed replaces it.
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()))
+            edit->selectAll();
+    }
+    return QMainWindow::event(event);
+}
+
 void TForm::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (enter && modifiers == Qt::NoModifier && default_ && default_->isEnabled()) {
         default_->click();
         return;
+    }
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+        if (auto* menu = qobject_cast<TMainMenu*>(menuWidget())) {
+            menu->EnterKeyboardMode();
+            return;
+        }
     }
     const QWidget* focus = QApplication::focusWidget();
     if (OnKeyPress && (focus == nullptr || focus == this)) {
@@ -93,7 +152,8 @@ TRadioGroup::TRadioGroup(TForm* owner, const QString& name) : QGroupBox(owner->C
 
 void TRadioGroup::SetItems(const QStringList& items, int itemIndex) {
     for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
+        auto* button = new TRadioItem(items[i], this);
+        button->installEventFilter(this);
         button->setObjectName(objectName() + u'.' + QString::number(i));
         button->setFocusPolicy(Qt::ClickFocus);
         buttons_.addButton(button, i);
@@ -105,6 +165,30 @@ void TRadioGroup::SetItems(const QStringList& items, int itemIndex) {
 void TRadioGroup::SetItemIndex(int index) {
     if (QAbstractButton* button = buttons_.button(index))
         button->setChecked(true);
+}
+
+// Down and Right go to the next item, Up and Left to the one before, round the
+// group; the selection follows.
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (event->type() != QEvent::KeyPress || !button)
+        return QGroupBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    default: return false;
+    }
+    const int count = static_cast<int>(buttons_.buttons().size());
+    QAbstractButton* next = buttons_.button((buttons_.id(button) + step + count) % count);
+    next->setChecked(true);
+    next->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
@@ -149,6 +233,13 @@ TButton::TButton(TForm* owner, const QString& name) : QPushButton(owner->Client(
     });
 }
 
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->ignore(); // on to the window, which gives plain Enter to the default button
+    else
+        QPushButton::keyPressEvent(event);
+}
+
 TImage::TImage(TForm* owner, const QString& name) : QWidget(owner->Client()) {
     setObjectName(name);
 }
@@ -179,7 +270,21 @@ void TImage::paintEvent(QPaintEvent*) {
 
 TMainMenu::TMainMenu(TForm* owner, const QString& name) : QMenuBar(owner) {
     setObjectName(name);
+    setFont(QApplication::font("QMenu"));
+    auto* style = new KeyboardHighlight;
+    style->setParent(this);
+    setStyle(style);
     owner->setMenuBar(this);
+}
+
+// The menu bar enters this mode itself on Alt pressed and released alone; F10 asks
+// for the same by sending it just that.
+void TMainMenu::EnterKeyboardMode() {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
 }
 
 TMenuItem::TMenuItem(TForm* owner, const QString& name, const QString& caption)

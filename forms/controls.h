@@ -36,18 +36,21 @@ public:
     // selected item.
     void SetTabOrder(std::span<QWidget* const> controls);
 
-    // Plain Enter (main or keypad) anywhere in the window clicks this button.
-    void SetDefaultButton(TButton* button) { default_ = button; }
+    // Plain Enter (main or keypad) anywhere in the window clicks this button, which
+    // is drawn as the window's default button.
+    void SetDefaultButton(TButton* button);
 
     // Characters typed while the window itself, not one of its controls, has the focus.
     TKeyPressEvent OnKeyPress;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* client_;
     TButton* default_ = nullptr;
+    bool activated_ = false;
 };
 
 class TLabel : public QLabel {
@@ -70,7 +73,9 @@ public:
     TEdit(TForm* owner, const QString& name);
 };
 
-// A framed group of radio buttons, one column, exactly one item selected.
+// A framed group of radio buttons, one column, exactly one item selected. The
+// arrow keys go round the items, the selection following; each item takes clicks
+// across its whole row.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -81,6 +86,7 @@ public:
     QList<QAbstractButton*> Buttons() const { return buttons_.buttons(); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -94,6 +100,10 @@ class TButton : public QPushButton {
 public:
     TButton(TForm* owner, const QString& name);
     TNotifyEvent OnClick;
+
+protected:
+    // Enter is the window's to give to its default button, whichever has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A picture drawn at its natural size from the top-left corner, clipped to the
@@ -119,10 +129,14 @@ private:
     int decodedAt_ = 0; // the device pixels per pixel of picture_, 0 before decoding
 };
 
+// The window's menu bar, in the desktop's menu font like its drop-downs. Alt or F10
+// highlights its first item for the keyboard; Esc goes back to the field.
 class TMainMenu : public QMenuBar {
     Q_OBJECT
 public:
     TMainMenu(TForm* owner, const QString& name);
+    // As Alt alone does: the first item highlighted, the keys going to the menu bar.
+    void EnterKeyboardMode();
 };
 
 // A menu entry: a drop-down when it has items of its own, a command otherwise.

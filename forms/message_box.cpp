@@ -2,7 +2,7 @@
 #include "forms/message_box.h"
 
 #include <QApplication>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -31,16 +31,20 @@ TMessageBox::TMessageBox(const QString& title, const QString& text,
     setAccessibleName(title);
     setAccessibleDescription(text);
 
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setHorizontalSpacing(12);
+    // The icon, if any, beside the text; the button centred below, the style's
+    // spacing between them; the same margins all round.
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
+    column->addLayout(row);
     if (icon) {
         auto* picture = new QLabel(this);
         picture->setObjectName(u"icon"_s);
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         picture->setPixmap(style()->standardIcon(*icon, nullptr, this).pixmap(size, size));
-        picture->setAlignment(Qt::AlignTop);
-        grid->addWidget(picture, 0, 0);
+        row->addWidget(picture, 0, Qt::AlignTop);
     }
 
     auto* label = new QLabel(this);
@@ -56,13 +60,13 @@ TMessageBox::TMessageBox(const QString& title, const QString& text,
     label->setMaximumWidth(half);
     label->setMinimumWidth(
         std::min(half, label->fontMetrics().horizontalAdvance(label->text()) + 2));
-    grid->addWidget(label, 0, 1);
+    row->addWidget(label, 1, Qt::AlignHCenter);
 
     auto* ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"OK"_s);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    grid->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
+    column->addWidget(ok, 0, Qt::AlignHCenter);
     ok->setFocus();
 }
 

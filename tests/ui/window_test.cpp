@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,6 +30,9 @@ struct Box {
     int textWidth;
     bool textFits; // all of the text is visible in the box, wrapped
     QString button;
+    QSize size;         // the box without its frame
+    QRect textAt, okAt; // within the box
+    int spacing;        // the style's between text and button
 };
 
 bool TextFits(const QLabel& label) {
@@ -58,7 +62,9 @@ private:
         seen.append({box->windowTitle(), text ? text->text() : "(no text)",
                      box->findChild<QLabel*>("icon") != nullptr, window_.Edit1->text(),
                      box->frameGeometry(), text ? text->width() : 0, text && TextFits(*text),
-                     ok ? ok->text() : "(no button)"});
+                     ok ? ok->text() : "(no button)", box->size(),
+                     text ? text->geometry() : QRect(), ok ? ok->geometry() : QRect(),
+                     box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box)});
         QTest::keyClick(box, static_cast<Qt::Key>(key_));
     }
     const TFendo2& window_;
@@ -251,6 +257,8 @@ private slots:
         QTest::newRow("Enter on a radio button")
             << "RadioGroup4.1" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Shift+Enter on the button")
+            << "Button1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
         QTest::newRow("Shift+Enter in an entry")
             << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
         QTest::newRow("Ctrl+Enter in an entry")
@@ -331,17 +339,85 @@ private slots:
         QCOMPARE(w->Edit2->selectedText(), "70");
     }
 
-    void arrowsMoveTheSelectionWithinAGroup() {
-        Item(w->RadioGroup4, 1)->setFocus();
-        QTest::keyClick(Item(w->RadioGroup4, 1), Qt::Key_Down);
-        QCOMPARE(w->RadioGroup4->ItemIndex(), 2);
-        QCOMPARE(QApplication::focusWidget(), Item(w->RadioGroup4, 2));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QCOMPARE(w->RadioGroup4->ItemIndex(), 0);
+    // Down and Right to the next item, Up and Left to the one before, round the group.
+    void arrowsGoRoundAGroup_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Down") << 1 << int(Qt::Key_Down) << 2;
+        QTest::newRow("Right") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("Up") << 1 << int(Qt::Key_Up) << 0;
+        QTest::newRow("Left") << 2 << int(Qt::Key_Left) << 1;
+        QTest::newRow("Down from the last to the first") << 3 << int(Qt::Key_Down) << 0;
+        QTest::newRow("Right from the last to the first") << 3 << int(Qt::Key_Right) << 0;
+        QTest::newRow("Up from the first to the last") << 0 << int(Qt::Key_Up) << 3;
+        QTest::newRow("Left from the first to the last") << 0 << int(Qt::Key_Left) << 3;
+    }
+    void arrowsGoRoundAGroup() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        w->RadioGroup4->SetItemIndex(from);
+        Item(w->RadioGroup4, from)->setFocus();
+        QTest::keyClick(Item(w->RadioGroup4, from), static_cast<Qt::Key>(key));
+        QCOMPARE(w->RadioGroup4->ItemIndex(), to);
+        QCOMPARE(QApplication::focusWidget(), Item(w->RadioGroup4, to));
         QCOMPARE(w->RadioGroup1->ItemIndex(), 2); // other groups untouched
-        QTest::mouseClick(Item(w->RadioGroup4, 0), Qt::LeftButton);
-        QCOMPARE(w->RadioGroup4->ItemIndex(), 0); // clicking the selected item keeps it
+    }
+
+    // Anywhere on an item's row inside the frame, right of its text too.
+    void anItemTakesClicksAcrossItsRow() {
+        QRadioButton* item = Item(w->RadioGroup3, 1);
+        const QPoint farRight(item->width() - 3, item->height() / 2);
+        QVERIFY(farRight.x() > item->fontMetrics().horizontalAdvance(item->text()) + 30);
+        QTest::mouseClick(item, Qt::LeftButton, {}, farRight);
+        QCOMPARE(w->RadioGroup3->ItemIndex(), 1);
+        QTest::mouseClick(Item(w->RadioGroup3, 0), Qt::LeftButton);
+        QTest::mouseClick(Item(w->RadioGroup3, 0), Qt::LeftButton); // the selected one stays
+        QCOMPARE(w->RadioGroup3->ItemIndex(), 0);
+    }
+
+    void theFirstKeysTypedReplaceTheStrength() {
+        QCOMPARE(QApplication::focusWidget(), w->Edit1);
+        QCOMPARE(w->Edit1->selectedText(), "40");
+        QTest::keyClicks(w->Edit1, "50");
+        QCOMPARE(w->Edit1->text(), "50");
+    }
+
+    // After a box, the focus comes back to the field as it was: no selection.
+    void theFocusComesBackFromABoxUnselected() {
+        w->Edit1->setText("100");
+        w->Edit1->setCursorPosition(1);
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        w->activateWindow(); // as the window manager does when the box has gone
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), w->Edit1);
+        QCOMPARE(w->Edit1->text(), "96");
+        QVERIFY(!w->Edit1->hasSelectedText());
+    }
+
+    // Drawn as the style draws a default button, under both of Qt's own styles.
+    void theDefaultButtonLooksLikeOne_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("fusion") << "fusion";
+        QTest::newRow("windows") << "windows";
+    }
+    void theDefaultButtonLooksLikeOne() {
+        QFETCH(QString, style);
+        QVERIFY(w->Button1->isDefault());
+        const std::unique_ptr<QStyle> drawing(QStyleFactory::create(style));
+        QVERIFY(drawing);
+        QPushButton plain(w->Button1->text(), w->Client());
+        plain.setGeometry(w->Button1->geometry());
+        plain.setFont(w->Button1->font());
+        plain.setStyle(drawing.get());
+        w->Button1->setStyle(drawing.get());
+        const QImage asDefault = w->Button1->grab().toImage();
+        const QImage asPlain = plain.grab().toImage();
+        w->Button1->setStyle(nullptr);
+        QVERIFY(asDefault != asPlain);
     }
 
     void aNoticeComesBeforeItsRewrite() {
@@ -474,6 +550,52 @@ private slots:
         QCOMPARE(w->RadioGroup6->ItemIndex(), 3);
     }
 
+    // Qt's own texts are Russian too, whatever the locale (the plain run has LANG=C).
+    void theEntryFieldsContextMenuIsRussian() {
+        const std::unique_ptr<QMenu> menu(w->Edit2->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(u'\t', 0, 0);
+        QCOMPARE(texts, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                     "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+    }
+
+    void theMenuBarIsInTheMenusFont() {
+        QCOMPARE(w->MainMenu1->font(), QApplication::font("QMenu"));
+        QCOMPARE(w->N1->menu()->font(), QApplication::font("QMenu"));
+    }
+
+    // Alt alone or F10 highlights "О программе"; Down opens it; Esc, then Esc again,
+    // goes back to the field that had the focus.
+    void theMenuBarFromTheKeyboard_data() {
+        QTest::addColumn<bool>("alt");
+        QTest::newRow("Alt") << true;
+        QTest::newRow("F10") << false;
+    }
+    void theMenuBarFromTheKeyboard() {
+        QFETCH(bool, alt);
+        w->Edit3->setFocus();
+        const QRect item = w->MainMenu1->actionGeometry(w->N1);
+        const QImage idle = w->MainMenu1->grab(item).toImage();
+        if (alt) {
+            QTest::keyPress(w->Edit3, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(w->Edit3, Qt::Key_Alt);
+        } else {
+            QTest::keyClick(w->Edit3, Qt::Key_F10);
+        }
+        QCOMPARE(w->MainMenu1->activeAction(), w->N1);
+        QCOMPARE(QApplication::focusWidget(), w->MainMenu1);
+        QVERIFY(w->MainMenu1->grab(item).toImage() != idle); // drawn highlighted
+        QTest::keyClick(w->MainMenu1, Qt::Key_Down);
+        QTRY_VERIFY(w->N1->menu()->isVisible());
+        QTest::keyClick(w->N1->menu(), Qt::Key_Escape);
+        QTRY_VERIFY(!w->N1->menu()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), w->Edit3);
+        QCOMPARE(w->MainMenu1->activeAction(), nullptr);
+    }
+
     void theMenuHasItsItemsInOrder() {
         QCOMPARE(w->MainMenu1->actions(), QList<QAction*>{w->N1});
         QCOMPARE(w->N1->text(), "О программе");
@@ -490,6 +612,34 @@ private slots:
         QVERIFY(shown.textWidth > 0 && shown.textWidth <= screen.width() / 2);
         QVERIFY(std::abs(shown.frame.center().x() - screen.center().x()) <= 1);
         QVERIFY(std::abs(shown.frame.center().y() - screen.center().y()) <= 1);
+    }
+
+    // Under both of Qt's own styles: the text as far from the left edge as from the
+    // right, the button centred, the style's spacing between them.
+    void aNoticeIsLaidOutEvenly_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("fusion") << "fusion";
+        QTest::newRow("windows") << "windows";
+    }
+    void aNoticeIsLaidOutEvenly() {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        w->Edit1->setText("3");
+        BoxAnswerer boxes(*w);
+        w->Button1Click(w->Button1);
+        QApplication::setStyle(before);
+        QCOMPARE(boxes.seen.size(), 1);
+        const Box& box = boxes.seen[0];
+        QCOMPARE(box.text, "Меньше градус не бывает");
+        const int left = box.textAt.left(), right = box.size.width() - 1 - box.textAt.right();
+        QVERIFY2(std::abs(left - right) <= 1,
+                 qPrintable(QString::number(left) + " vs " + QString::number(right)));
+        const int okLeft = box.okAt.left(), okRight = box.size.width() - 1 - box.okAt.right();
+        QVERIFY(std::abs(okLeft - okRight) <= 1);
+        QVERIFY(box.spacing > 0);
+        QVERIFY2(box.okAt.top() - box.textAt.bottom() - 1 >= box.spacing,
+                 qPrintable(QString::number(box.okAt.top() - box.textAt.bottom() - 1)));
     }
 
     void aScreenReaderHearsLabelsAndItems() {
@@ -521,8 +671,9 @@ private slots:
         QVERIFY(frame > 0);
         QCOMPARE(data.indexOf("\xff\xc2"), -1); // not progressive
         const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
-        QCOMPARE(QSize(byte(frame + 7) << 8 | byte(frame + 8), byte(frame + 5) << 8 | byte(frame + 6)),
-                 size);
+        QCOMPARE(
+            QSize(byte(frame + 7) << 8 | byte(frame + 8), byte(frame + 5) << 8 | byte(frame + 6)),
+            size);
         QCOMPARE(byte(frame + 9), 3u); // components
 
         const QImage picture = DecodeJpeg(data);
