@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/application.h"
 
+#include "forms/controls.h"
 #include "forms/message_box.h"
 #include "forms/utf8.h"
 
@@ -27,8 +28,20 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
     }
 }
 
+namespace {
+
+// The window a box belongs to: the program's form that is on screen.
+QWidget* OwnerOfBoxes() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
 void TApplication::ShowException(std::string_view message) {
-    TMessageBox::Show(title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
+    TMessageBox::Show(OwnerOfBoxes(), title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
 }
 
 TApplication& Application() {
@@ -48,19 +61,9 @@ QString ErrorBoxText(std::string_view message) {
     QString text = FromUtf8(message);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         text += u'.';
-    // A pasted megabyte would make a box larger than any screen: keep both ends.
-    constexpr qsizetype kKept = 40;
-    if (text.size() > 3 * kKept) {
-        qsizetype head = kKept, tail = text.size() - kKept;
-        if (text[head - 1].isHighSurrogate())
-            --head;
-        if (text[tail].isLowSurrogate())
-            ++tail;
-        text = text.left(head) + u" … "_s + text.mid(tail);
-    }
     return text;
 }
 
 void ShowMessage(const QString& text) {
-    TMessageBox::Show(Application().Title(), text);
+    TMessageBox::Show(OwnerOfBoxes(), Application().Title(), text);
 }

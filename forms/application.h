@@ -39,8 +39,7 @@ TApplication& Application();
 QString TitleFromExecutable(const QString& path);
 
 // The error box's text: the message, with a full stop when it does not end in one
-// (or in a character that sorts before it); the middle of an over-long message is
-// elided so that the box fits the screen.
+// (or in a character that sorts before it).
 QString ErrorBoxText(std::string_view message);
 
 // A modal notice with the application's title and an "OK" button; returns once the

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
 
 #include <limits>
@@ -196,16 +197,28 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
     ArrangeButtons();
 }
 
-// The caption sits on the frame's top edge, as on a classic group box, which leaves
-// the items the room they need at these small sizes.
+void TRadioGroup::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+// The style draws the frame; the caption sits on its top edge, as on a classic
+// group box, which leaves the items the room they need at these small sizes. The
+// group box's own title stays empty, or styles that put the title above the frame
+// (Fusion) would move the frame down to make room for it.
 void TRadioGroup::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int caption = fontMetrics().height();
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRoundedRect(rect().adjusted(0, caption / 2, -1, -1), 2, 2);
-    const QRect label(6, 0, fontMetrics().horizontalAdvance(title()) + 4, caption);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, caption / 2, 0, 0);
+    frame.lineWidth = 1;
+    frame.midLineWidth = 0;
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+    const QRect label(6, 0, fontMetrics().horizontalAdvance(caption_) + 4, caption);
     painter.fillRect(label, parentWidget()->palette().brush(parentWidget()->backgroundRole()));
-    style()->drawItemText(&painter, label, Qt::AlignCenter, palette(), isEnabled(), title(),
+    style()->drawItemText(&painter, label, Qt::AlignCenter, palette(), isEnabled(), caption_,
                           QPalette::WindowText);
 }
 

@@ -80,6 +80,9 @@ class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     TRadioGroup(TForm* owner, const QString& name);
+    // The caption on the frame line; screen readers name the group by it.
+    void SetCaption(const QString& caption);
+    const QString& Caption() const { return caption_; }
     void SetItems(const QStringList& items, int itemIndex);
     int ItemIndex() const { return buttons_.checkedId(); }
     void SetItemIndex(int index);
@@ -92,6 +95,7 @@ protected:
 
 private:
     void ArrangeButtons();
+    QString caption_;
     QButtonGroup buttons_;
 };
 

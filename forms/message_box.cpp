@@ -11,25 +11,85 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A word too wide to wrap at the box's width is shown with its middle elided.
-QString FitWords(const QString& text, const QFontMetrics& metrics, int width) {
-    QStringList words = text.split(u' ');
-    for (QString& word : words)
-        if (metrics.horizontalAdvance(word) > width)
-            word = metrics.elidedText(word, Qt::ElideMiddle, width);
-    return words.join(u' ');
+// The longest start of word no wider than width, one character at least, never
+// ending between the two halves of a surrogate pair.
+qsizetype FittingPrefix(const QString& word, const QFontMetrics& metrics, int width) {
+    qsizetype low = 1, high = std::min<qsizetype>(word.size(), width); // a character is >= 1 px
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(word.left(middle)) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low < word.size() && word[low].isLowSurrogate())
+        low += low > 1 ? -1 : 1;
+    return low;
+}
+
+qsizetype Boundary(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at].isLowSurrogate() ? at - 1 : at;
 }
 
 } // namespace
 
-TMessageBox::TMessageBox(const QString& title, const QString& text,
+std::optional<QStringList> WrapLines(const QString& text, const QFontMetrics& metrics, int width,
+                                     qsizetype maxLines) {
+    // Every character is a pixel wide at least, so a long text is known to be too
+    // wide without measuring it.
+    const auto wider = [&](const QString& s) {
+        return s.size() > width || metrics.horizontalAdvance(s) > width;
+    };
+    QStringList lines;
+    QString line;
+    for (QString word : text.split(u' ')) {
+        const QString joined = line.isEmpty() ? word : line + u' ' + word;
+        if (!wider(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        while (wider(word) && lines.size() <= maxLines) {
+            const qsizetype cut = FittingPrefix(word, metrics, width);
+            lines << word.left(cut);
+            word.remove(0, cut);
+        }
+        line = word;
+        if (lines.size() >= maxLines)
+            return std::nullopt;
+    }
+    lines << line;
+    return lines;
+}
+
+QString FitText(const QString& text, const QFontMetrics& metrics, int width, qsizetype maxLines) {
+    if (WrapLines(text, metrics, width, maxLines))
+        return text;
+    // The most characters of each end that still fit; fewer always fit if more do.
+    const auto shortened = [&](qsizetype kept) {
+        return text.left(Boundary(text, kept)) + u" … "_s +
+               text.mid(Boundary(text, text.size() - kept));
+    };
+    qsizetype low = 0, high = text.size() / 2;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (WrapLines(shortened(middle), metrics, width, maxLines))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return shortened(low);
+}
+
+TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& text,
                          std::optional<QStyle::StandardPixmap> icon)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(title);
     setModal(true);
-    setAccessibleName(title);
-    setAccessibleDescription(text);
+    if (owner)
+        owner->installEventFilter(this);
 
     // The icon, if any, beside the text; the button centred below, the style's
     // spacing between them; the same margins all round.
@@ -47,40 +107,77 @@ TMessageBox::TMessageBox(const QString& title, const QString& text,
         row->addWidget(picture, 0, Qt::AlignTop);
     }
 
-    auto* label = new QLabel(this);
-    label->setObjectName(u"text"_s);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setFont(QApplication::font("QMessageBox"));
-    const QScreen* screen = QApplication::primaryScreen();
-    const int half = screen ? screen->availableGeometry().width() / 2 : 400;
-    label->setText(FitWords(text, label->fontMetrics(), half));
-    // A short text keeps its natural width; a long one wraps at half the screen.
-    label->setMaximumWidth(half);
-    label->setMinimumWidth(
-        std::min(half, label->fontMetrics().horizontalAdvance(label->text()) + 2));
-    row->addWidget(label, 1, Qt::AlignHCenter);
-
     auto* ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"OK"_s);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* label = new QLabel(this);
+    label->setObjectName(u"text"_s);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFont(QApplication::font("QMessageBox"));
+    // Lines as wide as half the screen, as many as leave room on it for the rest of
+    // the box and a window manager's frame.
+    const QScreen* screen =
+        owner && owner->screen() ? owner->screen() : QApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const QFontMetrics metrics = label->fontMetrics();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this);
+    constexpr int kFrame = 64; // room for a title bar and borders
+    const int room =
+        available.height() - margins - column->spacing() - ok->sizeHint().height() - kFrame;
+    const qsizetype maxLines = std::max(1, room / metrics.lineSpacing());
+    const int width = available.width() / 2 - 2; // the label rounds a line up by a pixel or so
+    text_ = FitText(text, metrics, width, maxLines);
+    label->setText(WrapLines(text_, metrics, width, maxLines)->join(u'\n'));
+    // Screen readers are given the text that is shown.
+    label->setAccessibleName(text_);
+    setAccessibleName(title);
+    setAccessibleDescription(text_);
+    row->addWidget(label, 1, Qt::AlignHCenter);
+
     column->addWidget(ok, 0, Qt::AlignHCenter);
     ok->setFocus();
 }
 
-void TMessageBox::Show(const QString& title, const QString& text,
+void TMessageBox::Show(QWidget* owner, const QString& title, const QString& text,
                        std::optional<QStyle::StandardPixmap> icon) {
-    TMessageBox box(title, text, icon);
+    TMessageBox box(owner, title, text, icon);
     box.exec(); // Esc rejects, which closes it just as OK does
 }
 
 void TMessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QApplication::primaryScreen()) {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen =
+        owner && owner->screen() ? owner->screen() : QApplication::primaryScreen();
+    if (screen) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+// A window manager may still minimize the box alone. Then its owner, which the box
+// blocks, goes with it, to come back together.
+void TMessageBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    QWidget* owner = parentWidget();
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && owner &&
+        !owner->isMinimized())
+        owner->showMinimized();
+}
+
+// The owner restored or activated brings the box back with it.
+bool TMessageBox::eventFilter(QObject* watched, QEvent* event) {
+    const auto* owner = qobject_cast<QWidget*>(watched);
+    if (owner && owner == parentWidget() && isMinimized() &&
+        ((event->type() == QEvent::WindowStateChange && !owner->isMinimized()) ||
+         event->type() == QEvent::WindowActivate)) {
+        showNormal();
+        raise();
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -50,7 +50,7 @@ TEdit* MakeEdit(TForm* owner, const QString& name, const QString& text, QRect bo
 TRadioGroup* MakeGroup(TForm* owner, const QString& name, const QString& caption,
                        const QStringList& items, int itemIndex, QRect bounds) {
     auto* group = new TRadioGroup(owner, name);
-    group->setTitle(caption);
+    group->SetCaption(caption);
     group->setGeometry(bounds);
     group->SetItems(items, itemIndex);
     return group;

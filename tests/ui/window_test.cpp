@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -23,7 +24,8 @@
 namespace {
 
 struct Box {
-    QString title, text;
+    QString title, text; // the text as shown, before it is broken into lines
+    QString lines;       // the label's lines, joined by newlines
     bool icon;
     QString edit1; // what the strength field held while the box was open
     QRect frame;
@@ -59,7 +61,7 @@ private:
             return;
         const auto* text = box->findChild<QLabel*>("text");
         const auto* ok = box->findChild<QPushButton*>("OK");
-        seen.append({box->windowTitle(), text ? text->text() : "(no text)",
+        seen.append({box->windowTitle(), box->Text(), text ? text->text() : "(no text)",
                      box->findChild<QLabel*>("icon") != nullptr, window_.Edit1->text(),
                      box->frameGeometry(), text ? text->width() : 0, text && TextFits(*text),
                      ok ? ok->text() : "(no button)", box->size(),
@@ -132,7 +134,7 @@ private slots:
             {w->RadioGroup7, 0}, {w->RadioGroup8, 0}, {w->RadioGroup9, 0}};
         for (auto [group, index] : selected)
             QCOMPARE(group->ItemIndex(), index);
-        QCOMPARE(w->RadioGroup2->title(), "Результат");
+        QCOMPARE(w->RadioGroup2->Caption(), "Результат");
         QCOMPARE(w->RadioGroup2->Buttons().at(2)->text(), "Напиться до поросячего визга");
         QVERIFY(!w->Image2->Picture().isNull());
     }
@@ -207,15 +209,43 @@ private slots:
         QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
-    void noItemTextIsClipped() {
+    // Under both of Qt's own styles (and in the scaled run at scale 2): every item
+    // inside its group's frame below the caption, wholly shown, and clear of every
+    // other control; every caption on its frame.
+    void noItemTextIsClippedOrOverlapped_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("fusion") << "fusion";
+        QTest::newRow("windows") << "windows";
+    }
+    void noItemTextIsClippedOrOverlapped() {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+        const QList<QWidget*> controls =
+            w->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (auto* group : w->findChildren<TRadioGroup*>()) {
+            const int caption = group->fontMetrics().height();
+            QVERIFY(6 + group->fontMetrics().horizontalAdvance(group->Caption()) + 4 <
+                    group->width());
             for (QAbstractButton* item : group->Buttons()) {
-                QVERIFY2(item->height() >= item->fontMetrics().height(),
-                         qPrintable(item->objectName()));
-                QVERIFY2(item->geometry().right() < group->width(), qPrintable(item->objectName()));
-                QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(item->objectName()));
+                const QString name = item->objectName();
+                const QRect at = item->geometry();
+                QVERIFY2(at.top() >= caption && at.bottom() < group->height() - 1,
+                         qPrintable(name));
+                QVERIFY2(at.left() >= 2 && at.right() < group->width() - 1, qPrintable(name));
+                // The circle and a line of text fit the row's height.
+                QVERIFY2(item->fontMetrics().height() <= at.height(), qPrintable(name));
+                QVERIFY2(item->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr,
+                                                    item) <= at.height(),
+                         qPrintable(name));
+                QVERIFY2(item->sizeHint().width() <= at.width(), qPrintable(name));
+                const QRect inClient = at.translated(group->pos());
+                for (QWidget* other : controls)
+                    if (other != group && other->isVisible())
+                        QVERIFY2(!inClient.intersects(other->geometry()),
+                                 qPrintable(name + " overlaps " + other->objectName()));
             }
-            QVERIFY(group->fontMetrics().horizontalAdvance(group->title()) < group->width());
         }
         QVERIFY(w->Button1->sizeHint().width() <= w->Button1->width());
     }
@@ -474,6 +504,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.startsWith("'777"));
         QVERIFY(boxes.seen[0].text.endsWith("' is not a valid integer value."));
+        QVERIFY(boxes.seen[0].text.contains("7 … 7")); // both ends, as much as fits
         QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(boxes.seen[0].frame));
         QVERIFY(boxes.seen[0].textFits);
         QCOMPARE(edit->text(), megabyte);
@@ -600,6 +631,84 @@ private slots:
         QCOMPARE(w->MainMenu1->actions(), QList<QAction*>{w->N1});
         QCOMPARE(w->N1->text(), "О программе");
         QCOMPARE(w->N1->menu()->actions(), (QList<QAction*>{w->texct1, w->N2, w->N3}));
+    }
+
+    // Whole, with its full stop, wrapped at half the screen, whenever the box then
+    // fits on it: lines break at spaces, and inside a word only where the word is
+    // longer than a line.
+    void anErrorMessageThatFitsIsShownWhole_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("spaces");
+        const QString latin = "abcdefghij", cyrillic = "абвгдежзий";
+        for (int length : {100, 300, 1200}) {
+            for (const QString& letters : {latin, cyrillic}) {
+                QString spaced, solid;
+                for (int i = 0; spaced.size() < length; ++i)
+                    spaced += letters.left(2 + i % 7) + ' ';
+                while (solid.size() < length)
+                    solid += letters;
+                const QString name =
+                    QString::number(length) + (letters == latin ? " Latin" : " Cyrillic");
+                QTest::newRow(qPrintable(name + " words"))
+                    << "'" + spaced + "' is not a valid integer value" << true;
+                QTest::newRow(qPrintable(name + " one word")) << "'" + solid + "'" << false;
+            }
+        }
+    }
+    void anErrorMessageThatFitsIsShownWhole() {
+        QFETCH(QString, message);
+        QFETCH(bool, spaces);
+        BoxAnswerer boxes(*w);
+        Application().ShowException(message.toStdString());
+        QCOMPARE(boxes.seen.size(), 1);
+        const Box& box = boxes.seen[0];
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        // A small screen (the scaled run's is 400 x 300) has no room for the longest.
+        if (screen.height() < 500 && message.size() > 1000) {
+            QVERIFY(box.text.contains(" … "));
+            QVERIFY(screen.contains(box.frame));
+            return;
+        }
+        QCOMPARE(box.text, ErrorBoxText(message.toStdString()));
+        QString joined = box.lines;
+        if (spaces)
+            joined.replace('\n', ' ');
+        else
+            joined.remove('\n');
+        QCOMPARE(joined, box.text); // nothing lost, every break where it may be
+        QVERIFY(screen.contains(box.frame));
+        QVERIFY(box.textFits);
+        QVERIFY(box.textWidth <= screen.width() / 2);
+        if (message.size() > 200)
+            QVERIFY(box.lines.count('\n') >= 1);
+    }
+
+    void theThanksBreakOnlyAtSpaces() {
+        BoxAnswerer boxes(*w);
+        w->N2Click(w->N2);
+        QCOMPARE(boxes.seen.size(), 1);
+        const QStringList lines = boxes.seen[0].lines.split('\n');
+        QVERIFY2(std::any_of(
+                     lines.begin(), lines.end(),
+                     [](const QString& line) { return line.contains("http://www.example.com"); }),
+                 qPrintable(boxes.seen[0].lines));
+    }
+
+    void aWordTooLongForALineIsBrokenWhole() {
+        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        const QString beers = QString("🍺").repeated(60);
+        const auto lines = WrapLines("a " + beers + " b", metrics, 100, 100);
+        QVERIFY(lines);
+        QVERIFY(lines->size() > 3);
+        for (const QString& line : *lines) {
+            QVERIFY(metrics.horizontalAdvance(line) <= 100);
+            QVERIFY(!line.front().isLowSurrogate() && !line.back().isHighSurrogate());
+        }
+        QCOMPARE(lines->join("").remove(' '), "a" + beers + "b");
+        QVERIFY(!WrapLines(beers, metrics, 100, 2));
+        const QString fitted = FitText(beers, metrics, 100, 2);
+        QVERIFY(fitted.startsWith("🍺") && fitted.endsWith("🍺") && fitted.contains(" … "));
+        QVERIFY(WrapLines(fitted, metrics, 100, 2));
     }
 
     void aLongNoticeWrapsAtHalfTheScreen() {
@@ -822,12 +931,9 @@ private slots:
                                   << "Ошибка.";
         QTest::newRow("empty") << ""
                                << "";
-        QTest::newRow("over-long, both ends kept")
+        QTest::newRow("long, kept whole")
             << "'" + QString(1000, 'x') + "' is not a valid integer value"
-            << "'" + QString(39, 'x') + " … " + QString(9, 'x') + "' is not a valid integer value.";
-        QTest::newRow("no surrogate pair split")
-            << QString(39, 'x') + "🍺" + QString(200, 'y')
-            << QString(39, 'x') + " … " + QString(39, 'y') + ".";
+            << "'" + QString(1000, 'x') + "' is not a valid integer value.";
     }
     void errorBoxAddsAFullStop() {
         QFETCH(QString, message);
