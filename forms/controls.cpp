@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
+#include <QWindow>
 
 #include <limits>
 
@@ -82,6 +84,48 @@ void TForm::SetDefaultButton(TButton* button) {
     // a button that may be the default; Enter stays the window's (TButton ignores it).
     button->setAutoDefault(true);
     button->setDefault(true);
+}
+
+void TForm::setVisible(bool visible) {
+    if (visible && !isVisible() && place_) {
+        // Settle the size first: a later resize would position the client area again.
+        ensurePolished();
+        layout()->activate();
+        Place();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+// Until the window manager has framed the window its frame is not known; once it
+// is, the window is placed again so that the frame too is on the screen.
+void TForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!framed_ && frameGeometry() != geometry()) {
+        framed_ = true;
+        Place();
+    }
+}
+
+// The outer corner goes where asked, moved just enough to keep the whole window
+// within the screen's available area. Positioning the frame, not the client area,
+// makes Qt ask the window manager for north-west gravity.
+void TForm::Place() {
+    if (!place_)
+        return;
+    const QScreen* screen = QGuiApplication::screenAt(*place_);
+    if (!screen)
+        screen = this->screen();
+    const QRect available = screen->availableGeometry();
+    QRect outer(*place_, frameGeometry().size());
+    outer.moveRight(std::min(outer.right(), available.right()));
+    outer.moveBottom(std::min(outer.bottom(), available.bottom()));
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    outer.moveTop(std::max(outer.top(), available.top()));
+    // Before the native window exists move() places the frame; after, only this does.
+    if (windowHandle())
+        windowHandle()->setFramePosition(outer.topLeft());
+    else
+        move(outer.topLeft());
 }
 
 // The first time the window becomes active, an entry field holding the focus has

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 using TObject = QObject;
@@ -36,6 +37,11 @@ public:
     // selected item.
     void SetTabOrder(std::span<QWidget* const> controls);
 
+    // Where the window's outer top-left corner, its frame included, goes when it is
+    // first shown: there, or as near as keeps the whole window on the screen.
+    void PlaceAt(QPoint outerTopLeft) { place_ = outerTopLeft; }
+    void setVisible(bool visible) override;
+
     // Plain Enter (main or keypad) anywhere in the window clicks this button, which
     // is drawn as the window's default button.
     void SetDefaultButton(TButton* button);
@@ -46,11 +52,16 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void Place();
+
     QWidget* client_;
     TButton* default_ = nullptr;
     bool activated_ = false;
+    std::optional<QPoint> place_;
+    bool framed_ = false; // the window manager's frame has been seen round the window
 };
 
 class TLabel : public QLabel {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -139,6 +140,7 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& te
 
     column->addWidget(ok, 0, Qt::AlignHCenter);
     ok->setFocus();
+    column->activate(); // the box has its final size before it is placed
 }
 
 void TMessageBox::Show(QWidget* owner, const QString& title, const QString& text,
@@ -149,14 +151,33 @@ void TMessageBox::Show(QWidget* owner, const QString& title, const QString& text
 
 void TMessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    Centre();
+}
+
+// The window manager's frame is known only once it has framed the box: centre it
+// again with its frame.
+void TMessageBox::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (!framed_ && frameGeometry() != geometry()) {
+        framed_ = true;
+        Centre();
+    }
+}
+
+void TMessageBox::Centre() {
     const QWidget* owner = parentWidget();
     const QScreen* screen =
         owner && owner->screen() ? owner->screen() : QApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (!screen)
+        return;
+    // Until the box has a frame of its own, its owner's is the best guess of it.
+    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (margins.isNull() && owner && owner->windowHandle())
+        margins = owner->windowHandle()->frameMargins();
+    QRect frame(QPoint(), size().grownBy(margins));
+    frame.moveCenter(screen->availableGeometry().center());
+    // The client area's place, which every window manager takes as it is given.
+    setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), size()));
 }
 
 // A window manager may still minimize the box alone. Then its owner, which the box

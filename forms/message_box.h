@@ -27,11 +27,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Centre();
+
     QString text_;
+    bool framed_ = false; // the window manager's frame has been seen round the box
 };
 
 // The text broken into lines no wider than width: at spaces, and inside a word only

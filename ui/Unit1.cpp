@@ -143,7 +143,7 @@ TFendo2::TFendo2() : TForm(570, 415) {
     SetTabOrder(order);
     Edit1->setFocus();
 
-    move(189, 102);
+    PlaceAt({189, 102});
 }
 
 void TFendo2::Button1Click(TObject*) {

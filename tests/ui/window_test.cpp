@@ -751,6 +751,26 @@ private slots:
                  qPrintable(QString::number(box.okAt.top() - box.textAt.bottom() - 1)));
     }
 
+    // Whatever a window manager allows: a box minimized alone takes the window it
+    // blocks with it, and comes back when that window is restored.
+    void aMinimizedBoxTakesItsWindowAlong() {
+        bool minimizedTogether = false, back = false;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            box->showMinimized();
+            minimizedTogether = w->isMinimized();
+            w->showNormal();
+            back = !box->isMinimized() && box->isVisible();
+            box->accept();
+        });
+        w->N3Click(w->N3);
+        QVERIFY(minimizedTogether);
+        QVERIFY(back);
+        QVERIFY(!w->isMinimized());
+    }
+
     void aScreenReaderHearsLabelsAndItems() {
         QCOMPARE(AccessibleName(w->Edit1), "Крепость напитка");
         QCOMPARE(AccessibleName(w->Edit3), "Ваш возраст");
