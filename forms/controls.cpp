@@ -52,6 +52,13 @@ public:
 
 } // namespace
 
+bool FrameJustKnown(const QWidget& window, bool& known) {
+    if (known || window.frameGeometry() == window.geometry())
+        return false;
+    known = true;
+    return true;
+}
+
 TForm::TForm(int clientWidth, int clientHeight)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -100,10 +107,8 @@ void TForm::setVisible(bool visible) {
 // is, the window is placed again so that the frame too is on the screen.
 void TForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!framed_ && frameGeometry() != geometry()) {
-        framed_ = true;
+    if (FrameJustKnown(*this, framed_))
         Place();
-    }
 }
 
 // The outer corner goes where asked, moved just enough to keep the whole window

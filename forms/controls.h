@@ -25,6 +25,11 @@ using TKeyPressEvent = std::function<void(TObject* Sender, QChar Key)>;
 
 class TButton;
 
+// Whether the window manager's frame round this top-level window has just become
+// known: true once, the first time its frame and client area differ. A window
+// placed before it was framed is placed again then.
+bool FrameJustKnown(const QWidget& window, bool& known);
+
 // A window of fixed size: a menu bar above a client area of the given size.
 class TForm : public QMainWindow {
     Q_OBJECT

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/message_box.h"
 
+#include "forms/controls.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
@@ -158,10 +160,8 @@ void TMessageBox::showEvent(QShowEvent* event) {
 // again with its frame.
 void TMessageBox::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    if (!framed_ && frameGeometry() != geometry()) {
-        framed_ = true;
+    if (FrameJustKnown(*this, framed_))
         Centre();
-    }
 }
 
 void TMessageBox::Centre() {

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -72,6 +71,25 @@ private:
     const TFendo2& window_;
     int key_;
     QTimer timer_;
+};
+
+// The rows of a test run under each of Qt's own styles.
+void AddStyleRows() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("fusion") << "fusion";
+    QTest::newRow("windows") << "windows";
+}
+
+// The application's style switched for as long as it lives.
+class StyleInUse {
+public:
+    explicit StyleInUse(const QString& style) : before_(QApplication::style()->name()) {
+        QApplication::setStyle(style);
+    }
+    ~StyleInUse() { QApplication::setStyle(before_); }
+
+private:
+    QString before_;
 };
 
 QRadioButton* Item(TRadioGroup* group, int index) {
@@ -212,16 +230,10 @@ private slots:
     // Under both of Qt's own styles (and in the scaled run at scale 2): every item
     // inside its group's frame below the caption, wholly shown, and clear of every
     // other control; every caption on its frame.
-    void noItemTextIsClippedOrOverlapped_data() {
-        QTest::addColumn<QString>("style");
-        QTest::newRow("fusion") << "fusion";
-        QTest::newRow("windows") << "windows";
-    }
+    void noItemTextIsClippedOrOverlapped_data() { AddStyleRows(); }
     void noItemTextIsClippedOrOverlapped() {
         QFETCH(QString, style);
-        const QString before = QApplication::style()->name();
-        QApplication::setStyle(style);
-        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+        const StyleInUse styled(style);
         const QList<QWidget*> controls =
             w->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (auto* group : w->findChildren<TRadioGroup*>()) {
@@ -429,11 +441,7 @@ private slots:
     }
 
     // Drawn as the style draws a default button, under both of Qt's own styles.
-    void theDefaultButtonLooksLikeOne_data() {
-        QTest::addColumn<QString>("style");
-        QTest::newRow("fusion") << "fusion";
-        QTest::newRow("windows") << "windows";
-    }
+    void theDefaultButtonLooksLikeOne_data() { AddStyleRows(); }
     void theDefaultButtonLooksLikeOne() {
         QFETCH(QString, style);
         QVERIFY(w->Button1->isDefault());
@@ -725,19 +733,15 @@ private slots:
 
     // Under both of Qt's own styles: the text as far from the left edge as from the
     // right, the button centred, the style's spacing between them.
-    void aNoticeIsLaidOutEvenly_data() {
-        QTest::addColumn<QString>("style");
-        QTest::newRow("fusion") << "fusion";
-        QTest::newRow("windows") << "windows";
-    }
+    void aNoticeIsLaidOutEvenly_data() { AddStyleRows(); }
     void aNoticeIsLaidOutEvenly() {
         QFETCH(QString, style);
-        const QString before = QApplication::style()->name();
-        QApplication::setStyle(style);
-        w->Edit1->setText("3");
         BoxAnswerer boxes(*w);
-        w->Button1Click(w->Button1);
-        QApplication::setStyle(before);
+        {
+            const StyleInUse styled(style);
+            w->Edit1->setText("3");
+            w->Button1Click(w->Button1);
+        }
         QCOMPARE(boxes.seen.size(), 1);
         const Box& box = boxes.seen[0];
         QCOMPARE(box.text, "Меньше градус не бывает");
