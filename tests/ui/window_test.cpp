@@ -704,7 +704,10 @@ private slots:
 
     void aWordTooLongForALineIsBrokenWhole() {
         const QFontMetrics metrics(QApplication::font("QMessageBox"));
-        const QString beers = QString("🍺").repeated(60);
+        // A beer and a letter in turn, wider than three lines whatever the fonts.
+        QString beers;
+        while (metrics.horizontalAdvance(beers) <= 300)
+            beers += "🍺я";
         const auto lines = WrapLines("a " + beers + " b", metrics, 100, 100);
         QVERIFY(lines);
         QVERIFY(lines->size() > 3);
@@ -715,7 +718,7 @@ private slots:
         QCOMPARE(lines->join("").remove(' '), "a" + beers + "b");
         QVERIFY(!WrapLines(beers, metrics, 100, 2));
         const QString fitted = FitText(beers, metrics, 100, 2);
-        QVERIFY(fitted.startsWith("🍺") && fitted.endsWith("🍺") && fitted.contains(" … "));
+        QVERIFY(fitted.startsWith("🍺") && fitted.endsWith("я") && fitted.contains(" … "));
         QVERIFY(WrapLines(fitted, metrics, 100, 2));
     }
 
