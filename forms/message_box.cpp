@@ -133,7 +133,8 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& te
     const qsizetype maxLines = std::max(1, room / metrics.lineSpacing());
     const int width = available.width() / 2 - 2; // the label rounds a line up by a pixel or so
     text_ = FitText(text, metrics, width, maxLines);
-    label->setText(WrapLines(text_, metrics, width, maxLines)->join(u'\n'));
+    label->setText(
+        WrapLines(text_, metrics, width, maxLines).value_or(QStringList{text_}).join(u'\n'));
     // Screen readers are given the text that is shown.
     label->setAccessibleName(text_);
     setAccessibleName(title);
