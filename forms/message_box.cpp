@@ -144,17 +144,13 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& te
     column->addWidget(ok, 0, Qt::AlignHCenter);
     ok->setFocus();
     column->activate(); // the box has its final size before it is placed
+    Centre();
 }
 
 void TMessageBox::Show(QWidget* owner, const QString& title, const QString& text,
                        std::optional<QStyle::StandardPixmap> icon) {
     TMessageBox box(owner, title, text, icon);
     box.exec(); // Esc rejects, which closes it just as OK does
-}
-
-void TMessageBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    Centre();
 }
 
 // The window manager's frame is known only once it has framed the box: centre it
@@ -177,7 +173,7 @@ void TMessageBox::Centre() {
         margins = owner->windowHandle()->frameMargins();
     QRect frame(QPoint(), size().grownBy(margins));
     frame.moveCenter(screen->availableGeometry().center());
-    // The client area's place, which every window manager takes as it is given.
+    // The client area's place, which a window manager takes as it is given.
     setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), size()));
 }
 

@@ -26,7 +26,6 @@ public:
     const QString& Text() const { return text_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
