@@ -14,6 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The index, moved back off the second half of a surrogate pair.
+qsizetype Boundary(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at].isLowSurrogate() ? at - 1 : at;
+}
+
 // The longest start of word no wider than width, one character at least, never
 // ending between the two halves of a surrogate pair.
 qsizetype FittingPrefix(const QString& word, const QFontMetrics& metrics, int width) {
@@ -25,13 +30,13 @@ qsizetype FittingPrefix(const QString& word, const QFontMetrics& metrics, int wi
         else
             high = middle - 1;
     }
-    if (low < word.size() && word[low].isLowSurrogate())
-        low += low > 1 ? -1 : 1;
-    return low;
+    const qsizetype cut = Boundary(word, low);
+    return cut > 0 ? cut : Boundary(word, low + 1);
 }
 
-qsizetype Boundary(const QString& text, qsizetype at) {
-    return at > 0 && at < text.size() && text[at].isLowSurrogate() ? at - 1 : at;
+// The screen a box belongs on: its owner's.
+const QScreen* ScreenFor(const QWidget* owner) {
+    return owner && owner->screen() ? owner->screen() : QApplication::primaryScreen();
 }
 
 } // namespace
@@ -122,8 +127,7 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& te
     label->setFont(QApplication::font("QMessageBox"));
     // Lines as wide as half the screen, as many as leave room on it for the rest of
     // the box and a window manager's frame.
-    const QScreen* screen =
-        owner && owner->screen() ? owner->screen() : QApplication::primaryScreen();
+    const QScreen* screen = ScreenFor(owner);
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     const QFontMetrics metrics = label->fontMetrics();
     const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this);
@@ -163,8 +167,7 @@ void TMessageBox::moveEvent(QMoveEvent* event) {
 
 void TMessageBox::Centre() {
     const QWidget* owner = parentWidget();
-    const QScreen* screen =
-        owner && owner->screen() ? owner->screen() : QApplication::primaryScreen();
+    const QScreen* screen = ScreenFor(owner);
     if (!screen)
         return;
     // Until the box has a frame of its own, its owner's is the best guess of it.
