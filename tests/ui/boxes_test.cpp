@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: MIT
+// Notices and the error box: what the estimate, the menu and a failing handler show,
+// how a box lays out and wraps its text, and how it stays with its window.
+#include "tests/ui/window_fixture.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+
+class BoxesTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void aNoticeComesBeforeItsRewrite() {
+        w->Edit1->setText("100");
+        BoxAnswerer boxes(*w, Qt::Key_Escape);
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, "Больше в спирте не бывает :)");
+        QCOMPARE(boxes.seen[0].title, Application().Title());
+        QVERIFY(!boxes.seen[0].icon);
+        QCOMPARE(boxes.seen[0].edit1, "100");
+        QCOMPARE(w->Edit1->text(), "96");
+        QCOMPARE(w->Label3->text(), "113 граммов при крепкости напитка 96°");
+    }
+
+    void aFailedReadingShowsTheErrorBoxAndTheWindowGoesOn() {
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        w->Edit3->clear();
+        w->Edit1->setText("3");
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[0].text, "Меньше градус не бывает");
+        QCOMPARE(boxes.seen[1].text, "'' is not a valid integer value.");
+        QVERIFY(boxes.seen[1].icon);
+        QCOMPARE(boxes.seen[1].title, Application().Title());
+        QCOMPARE(w->Edit1->text(), "5");
+        QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
+
+        QTest::keyClicks(w->Edit3, "20");
+        QTest::keyClick(w->Edit3, Qt::Key_Return);
+        QCOMPARE(w->Label3->text(), "1509 граммов при крепкости напитка 5°");
+        QCOMPARE(boxes.seen.size(), 2);
+    }
+
+    void aPastedMegabyteGetsAUsableErrorBox_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("weight") << "Edit2";
+        QTest::newRow("age") << "Edit3";
+    }
+    void aPastedMegabyteGetsAUsableErrorBox() {
+        QFETCH(QString, field);
+        auto* edit = w->findChild<TEdit*>(field);
+        QVERIFY(edit);
+        const QString megabyte(1 << 20, '7');
+        QApplication::clipboard()->setText(megabyte);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), megabyte);
+
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].text.startsWith("'777"));
+        QVERIFY(boxes.seen[0].text.endsWith("' is not a valid integer value."));
+        QVERIFY(boxes.seen[0].text.contains("7 … 7")); // both ends, as much as fits
+        QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(boxes.seen[0].frame));
+        QVERIFY(boxes.seen[0].textFits);
+        QCOMPARE(edit->text(), megabyte);
+        QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
+
+        edit->setText(field == "Edit2" ? "70" : "20");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
+    }
+
+    void foreignCharactersAreRefusedWithTheExactMessage_data() {
+        QTest::addColumn<QByteArray>("pasted"); // UTF-8, as another program offers it
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Cyrillic") << QByteArray("двадцать")
+                                  << "'двадцать' is not a valid integer value.";
+        QTest::newRow("full-width digits")
+            << QByteArray("２０") << "'２０' is not a valid integer value.";
+        QTest::newRow("emoji") << QByteArray("20🍺") << "'20🍺' is not a valid integer value.";
+        QTest::newRow("a lone invalid byte") << QByteArray("2\xff"
+                                                           "0")
+                                             << "'2\uFFFD0' is not a valid integer value.";
+    }
+    void foreignCharactersAreRefusedWithTheExactMessage() {
+        QFETCH(QByteArray, pasted);
+        QFETCH(QString, message);
+        auto* mime = new QMimeData;
+        mime->setData("text/plain;charset=utf-8", pasted);
+        QApplication::clipboard()->setMimeData(mime);
+        w->Edit3->setFocus();
+        w->Edit3->selectAll();
+        QTest::keyClick(w->Edit3, Qt::Key_V, Qt::ControlModifier);
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(w->Edit3, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, message);
+    }
+
+    void eachMenuItemShowsOneNoticeAndChangesNothing_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("version")
+            << "texct1"
+            << "Версия"
+            << "Автор: Пупкин В., Программинг: Сидоров П. (2:5020/9999.99) и Пупкин В. Новые "
+               "версии прграммы можно обнаружить на http://fendo2.example.org/";
+        QTest::newRow("thanks") << "N2"
+                                << "Благодарности"
+                                << "Особые благодарности: Иванову А. и Петрову Б. Также компании "
+                                   "\"Пример Софт\" http://www.example.com ";
+        QTest::newRow("warning") << "N3"
+                                 << "ВАЖНО !!!"
+                                 << "Господа ! Помните - в учебнике по судебной медицине "
+                                    "написано, что 400гр единоразового приема водки ведет к "
+                                    "смертельному исходу ";
+    }
+    void eachMenuItemShowsOneNoticeAndChangesNothing() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        auto* action = w->findChild<TMenuItem*>(item);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QVERIFY(w->N1->menu()->actions().contains(action));
+        w->RadioGroup6->SetItemIndex(3);
+        BoxAnswerer boxes(*w);
+        action->trigger();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].textFits);
+        QCOMPARE(boxes.seen[0].text, text);
+        QVERIFY(!boxes.seen[0].icon);
+        QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
+        QCOMPARE(w->Edit1->text() + w->Edit3->text() + w->Edit2->text(), "402070");
+        QCOMPARE(w->RadioGroup6->ItemIndex(), 3);
+    }
+
+    // Whole, with its full stop, wrapped at half the screen, whenever the box then
+    // fits on it: lines break at spaces, and inside a word only where the word is
+    // longer than a line.
+    void anErrorMessageThatFitsIsShownWhole_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("spaces");
+        const QString latin = "abcdefghij", cyrillic = "абвгдежзий";
+        for (int length : {100, 300, 1200}) {
+            for (const QString& letters : {latin, cyrillic}) {
+                QString spaced, solid;
+                for (int i = 0; spaced.size() < length; ++i)
+                    spaced += letters.left(2 + i % 7) + ' ';
+                while (solid.size() < length)
+                    solid += letters;
+                const QString name =
+                    QString::number(length) + (letters == latin ? " Latin" : " Cyrillic");
+                QTest::newRow(qPrintable(name + " words"))
+                    << "'" + spaced + "' is not a valid integer value" << true;
+                QTest::newRow(qPrintable(name + " one word")) << "'" + solid + "'" << false;
+            }
+        }
+    }
+    void anErrorMessageThatFitsIsShownWhole() {
+        QFETCH(QString, message);
+        QFETCH(bool, spaces);
+        BoxAnswerer boxes(*w);
+        Application().ShowException(message.toStdString());
+        QCOMPARE(boxes.seen.size(), 1);
+        const Box& box = boxes.seen[0];
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        // A small screen (the scaled run's is 400 x 300) has no room for the longest.
+        if (screen.height() < 500 && message.size() > 1000) {
+            QVERIFY(box.text.contains(" … "));
+            QVERIFY(screen.contains(box.frame));
+            return;
+        }
+        QCOMPARE(box.text, ErrorBoxText(message.toStdString()));
+        QString joined = box.lines;
+        if (spaces)
+            joined.replace('\n', ' ');
+        else
+            joined.remove('\n');
+        QCOMPARE(joined, box.text); // nothing lost, every break where it may be
+        QVERIFY(screen.contains(box.frame));
+        QVERIFY(box.textFits);
+        QVERIFY(box.textWidth <= screen.width() / 2);
+        if (message.size() > 200)
+            QVERIFY(box.lines.count('\n') >= 1);
+    }
+
+    void theThanksBreakOnlyAtSpaces() {
+        BoxAnswerer boxes(*w);
+        w->N2Click(w->N2);
+        QCOMPARE(boxes.seen.size(), 1);
+        const QStringList lines = boxes.seen[0].lines.split('\n');
+        QVERIFY2(std::any_of(
+                     lines.begin(), lines.end(),
+                     [](const QString& line) { return line.contains("http://www.example.com"); }),
+                 qPrintable(boxes.seen[0].lines));
+    }
+
+    void aWordTooLongForALineIsBrokenWhole() {
+        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        // A beer and a letter in turn, wider than three lines whatever the fonts.
+        QString beers;
+        while (metrics.horizontalAdvance(beers) <= 300)
+            beers += "🍺я";
+        const auto lines = WrapLines("a " + beers + " b", metrics, 100, 100);
+        QVERIFY(lines);
+        QVERIFY(lines->size() > 3);
+        for (const QString& line : *lines) {
+            QVERIFY(metrics.horizontalAdvance(line) <= 100);
+            QVERIFY(!line.front().isLowSurrogate() && !line.back().isHighSurrogate());
+        }
+        QCOMPARE(lines->join("").remove(' '), "a" + beers + "b");
+        QVERIFY(!WrapLines(beers, metrics, 100, 2));
+        const QString fitted = FitText(beers, metrics, 100, 2);
+        QVERIFY(fitted.startsWith("🍺") && fitted.endsWith("я") && fitted.contains(" … "));
+        QVERIFY(WrapLines(fitted, metrics, 100, 2));
+    }
+
+    void aLongNoticeWrapsAtHalfTheScreen() {
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        BoxAnswerer boxes(*w, Qt::Key_Escape);
+        w->N3Click(w->N3);
+        QCOMPARE(boxes.seen.size(), 1);
+        const Box& shown = boxes.seen[0];
+        QCOMPARE(shown.button, "OK");
+        QVERIFY(shown.textWidth > 0 && shown.textWidth <= screen.width() / 2);
+        QVERIFY(std::abs(shown.frame.center().x() - screen.center().x()) <= 1);
+        QVERIFY(std::abs(shown.frame.center().y() - screen.center().y()) <= 1);
+    }
+
+    // Under both of Qt's own styles: the text as far from the left edge as from the
+    // right, the button centred, the style's spacing between them.
+    void aNoticeIsLaidOutEvenly_data() { AddStyleRows(); }
+    void aNoticeIsLaidOutEvenly() {
+        QFETCH(QString, style);
+        BoxAnswerer boxes(*w);
+        {
+            const StyleInUse styled(style);
+            w->Edit1->setText("3");
+            w->Button1Click(w->Button1);
+        }
+        QCOMPARE(boxes.seen.size(), 1);
+        const Box& box = boxes.seen[0];
+        QCOMPARE(box.text, "Меньше градус не бывает");
+        const int left = box.textAt.left(), right = box.size.width() - 1 - box.textAt.right();
+        QVERIFY2(std::abs(left - right) <= 1,
+                 qPrintable(QString::number(left) + " vs " + QString::number(right)));
+        const int okLeft = box.okAt.left(), okRight = box.size.width() - 1 - box.okAt.right();
+        QVERIFY(std::abs(okLeft - okRight) <= 1);
+        QVERIFY(box.spacing > 0);
+        QVERIFY2(box.okAt.top() - box.textAt.bottom() - 1 >= box.spacing,
+                 qPrintable(QString::number(box.okAt.top() - box.textAt.bottom() - 1)));
+    }
+
+    // Whatever a window manager allows: a box minimized alone takes the window it
+    // blocks with it, and comes back when that window is restored.
+    void aMinimizedBoxTakesItsWindowAlong() {
+        bool minimizedTogether = false, back = false;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            box->showMinimized();
+            minimizedTogether = w->isMinimized();
+            w->showNormal();
+            back = !box->isMinimized() && box->isVisible();
+            box->accept();
+        });
+        w->N3Click(w->N3);
+        QVERIFY(minimizedTogether);
+        QVERIFY(back);
+        QVERIFY(!w->isMinimized());
+    }
+
+    void anythingAHandlerThrowsGetsTheErrorBox() {
+        BoxAnswerer boxes(*w);
+        Application().Dispatch([] { throw 42; });
+        Application().Dispatch([] { throw std::runtime_error("Плохо"); });
+        QCOMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[0].text, "Непредвиденная ошибка.");
+        QCOMPARE(boxes.seen[1].text, "Плохо.");
+        QVERIFY(boxes.seen[0].icon && boxes.seen[1].icon);
+    }
+
+    void titleComesFromTheExecutable_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("installed") << "/usr/bin/fendo2"
+                                   << "fendo2";
+        QTest::newRow("capitals after the first") << "C:/Prog/FENDO2.EXE"
+                                                  << "Fendo2";
+        QTest::newRow("cut at the first dot") << "/opt/my.app.bin"
+                                              << "my";
+        QTest::newRow("no name") << ""
+                                 << "";
+    }
+    void titleComesFromTheExecutable() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TitleFromExecutable(path), title);
+    }
+
+    void errorBoxAddsAFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "'abc' is not a valid integer value"
+                                << "'abc' is not a valid integer value.";
+        QTest::newRow("already a full stop") << "Done."
+                                             << "Done.";
+        QTest::newRow("sorts before the full stop") << "Stop!"
+                                                    << "Stop!";
+        QTest::newRow("Cyrillic") << "Ошибка"
+                                  << "Ошибка.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("long, kept whole")
+            << "'" + QString(1000, 'x') + "' is not a valid integer value"
+            << "'" + QString(1000, 'x') + "' is not a valid integer value.";
+    }
+    void errorBoxAddsAFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(ErrorBoxText(message.toStdString()), text);
+    }
+};
+
+FENDO2_TEST_MAIN(BoxesTest)
+
+#include "boxes_test.moc"

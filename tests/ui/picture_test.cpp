@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// The picture and the window's icon: the built-in images, how the picture is
+// decoded, which density is drawn, and where.
+#include "forms/jpeg.h"
+#include "tests/icon_check.h"
+#include "tests/ui/window_fixture.h"
+
+#include <QFile>
+
+namespace {
+
+QColor Mean(const QImage& image, QRect area) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x, ++n) {
+            const QRgb p = image.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+} // namespace
+
+class PictureTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    // Both pictures are baseline JFIF with three components, of the same scene.
+    void thePictureComesInTwoDensities_data() {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("normal") << ":/picture.jpg" << QSize(213, 198);
+        QTest::newRow("doubled") << ":/picture@2x.jpg" << QSize(426, 396);
+    }
+    void thePictureComesInTwoDensities() {
+        QFETCH(QString, resource);
+        QFETCH(QSize, size);
+        QFile file(resource);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QVERIFY(data.startsWith("\xff\xd8\xff\xe0") && data.mid(6, 5) == QByteArray("JFIF\0", 5));
+        const qsizetype frame = data.indexOf("\xff\xc0"); // baseline
+        QVERIFY(frame > 0);
+        QCOMPARE(data.indexOf("\xff\xc2"), -1); // not progressive
+        const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
+        QCOMPARE(
+            QSize(byte(frame + 7) << 8 | byte(frame + 8), byte(frame + 5) << 8 | byte(frame + 6)),
+            size);
+        QCOMPARE(byte(frame + 9), 3u); // components
+
+        const QImage picture = DecodeJpeg(data);
+        QCOMPARE(picture.size(), size);
+        const int k = size.width() / 213;
+        QVERIFY(qGray(picture.pixel(2 * k, 195 * k)) > 245); // the white ground
+        QVERIFY(qGray(picture.pixel(208 * k, 5 * k)) > 245);
+        const QColor cork = Mean(picture, QRect(158 * k, 33 * k, 8 * k, 6 * k));
+        QVERIFY2(cork.red() > cork.blue() + 40, qPrintable(cork.name()));
+        const QColor glass = Mean(picture, QRect(90 * k, 150 * k, 40 * k, 30 * k));
+        QVERIFY2(qGray(glass.rgb()) < 250 && qGray(glass.rgb()) > 150, qPrintable(glass.name()));
+    }
+
+    void theDensityDecidesWhichPictureIsUsed() {
+        QVERIFY(!TImage::WantsDoubled(1.0));
+        QVERIFY(!TImage::WantsDoubled(1.25));
+        QVERIFY(TImage::WantsDoubled(1.5));
+        QVERIFY(TImage::WantsDoubled(2.0));
+        const QImage& shown = w->Image2->Picture();
+        const qreal ratio = TImage::WantsDoubled(w->Image2->devicePixelRatioF()) ? 2 : 1;
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.size(), QSize(213, 198) * ratio);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(213, 198)); // the same logical size
+    }
+
+    // Drawn from the control's corner at its natural size; the control clips it.
+    void thePictureIsDrawnUnscaledAndClipped() {
+        const QImage drawn = w->Image2->grab().toImage();
+        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(209, 193));
+        const QImage& picture = w->Image2->Picture();
+        const qreal ratio = picture.devicePixelRatio();
+        for (QPoint at : {QPoint(160, 36), QPoint(100, 160), QPoint(205, 190)}) {
+            const QPoint pixel = at * ratio;
+            QCOMPARE(QColor(drawn.pixel(pixel)), QColor(picture.pixel(pixel)));
+        }
+    }
+
+    void aDamagedPictureDecodesToNothing() {
+        QFile picture(":/picture.jpg");
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        const QByteArray whole = picture.readAll();
+        QVERIFY(!DecodeJpeg(whole).isNull());
+        QVERIFY(DecodeJpeg(whole.left(whole.size() / 3)).isNull());
+        QVERIFY(DecodeJpeg("not a picture").isNull());
+        QVERIFY(DecodeJpeg({}).isNull());
+
+        // A header that claims 65535 x 65535 pixels gives no picture, and allocates none.
+        QByteArray huge = whole;
+        const qsizetype frame = huge.indexOf("\xff\xc0");
+        QVERIFY(frame > 0);
+        huge.replace(frame + 5, 4, "\xff\xff\xff\xff");
+        QVERIFY(DecodeJpeg(huge).isNull());
+    }
+
+    void theBuiltInIconShowsOnAnyBackground() { CheckIcon(":/fendo2.png", 32); }
+
+    void theWindowHandsOutTheIcon() {
+        const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(w->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    }
+};
+
+FENDO2_TEST_MAIN(PictureTest)
+
+#include "picture_test.moc"
