@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: MIT
+# Every binary of the project is built the way Debian builds its own: the flags of
+# dpkg-buildflags with every hardening feature, and the stack-clash and control-flow
+# protection Debian's next release adds, each compiler and architecture taking what
+# applies to it.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    return()
+endif()
+
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+
+add_compile_options(-fstack-protector-strong -fstack-clash-protection
+                    -Wformat -Werror=format-security)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    add_compile_options(-fcf-protection)
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    add_compile_options(-mbranch-protection=standard)
+endif()
+# glibc's checked string and memory functions need optimisation; AddressSanitizer
+# checks the same calls itself and clashes with them.
+if(NOT FENDO2_SANITIZE AND NOT FENDO2_FUZZ)
+    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endif()
+add_link_options(LINKER:-z,relro LINKER:-z,now)
