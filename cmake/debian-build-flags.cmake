@@ -24,3 +24,10 @@ if(NOT FENDO2_SANITIZE AND NOT FENDO2_FUZZ)
     add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
 add_link_options(LINKER:-z,relro LINKER:-z,now)
+
+# Reproducible: no date or time of the build, and the source and build folders
+# named relative to themselves wherever the compiler records a path. The build
+# folder's mapping comes last, as it may lie in the source folder and the last
+# matching one wins.
+add_compile_options(-Wdate-time -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
