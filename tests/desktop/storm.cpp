@@ -1,75 +1,45 @@
 // SPDX-License-Identifier: MIT
-// The window under a storm of real input: the program's own window and entry, on a
-// real display with a window manager, while storm-events sends keys and clicks.
-// Afterwards the window must still compute from the initial entries and choices,
-// and close on the window manager's request with exit code 0; the sanitizers
-// report anything worse on their own.
-// Usage: fendo2_storm STORM-EVENTS-SCRIPT SEED SECONDS
+// The program's own window and entry, for the storm: it tells the storm test where
+// the window is and where, within it, the fields, answers and button lie, so that
+// the test can reach them with real input; when the window is closed it tells what
+// the result label shows, and ends as the program does. The sanitizers report
+// anything worse on their own.
+// Usage: fendo2_storm   (started by storm-test)
 #include "forms/application.h"
 #include "ui/Unit1.h"
 
-#include <QProcess>
-#include <QTimer>
-#include <QWidget>
-
 #include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+// "target NAME X Y": the centre of a control, by its name, in device pixels from the
+// top-left corner of the window's client area.
+void PrintTarget(const TFendo2& window, const QWidget& control) {
+    const QPoint centre = control.mapTo(&window, control.rect().center());
+    const qreal ratio = window.devicePixelRatioF();
+    std::printf("target %s %d %d\n", control.objectName().toUtf8().constData(),
+                qRound(centre.x() * ratio), qRound(centre.y() * ratio));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s STORM-EVENTS SEED SECONDS\n", argv[0]);
-        return 2;
-    }
     TFendo2 Fendo2;
     Fendo2.show();
-    const QString id = QString::number(Fendo2.winId());
-    std::printf("storm: seed %s (replay: %s %s %s %s)\n", argv[2], argv[0], argv[1], argv[2],
-                argv[3]);
+
+    std::printf("window %llu\n", static_cast<unsigned long long>(Fendo2.winId()));
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             Fendo2.Edit1, Fendo2.Edit2, Fendo2.Edit3, Fendo2.Button1})
+        PrintTarget(Fendo2, *control);
+    for (const TRadioGroup* group : Fendo2.findChildren<TRadioGroup*>())
+        for (const QAbstractButton* item : group->Buttons())
+            PrintTarget(Fendo2, *item);
+    std::printf("ready\n");
     std::fflush(stdout);
 
-    QProcess storm;
-    storm.setProcessChannelMode(QProcess::ForwardedChannels);
-    bool over = false;
-    QObject::connect(&storm, &QProcess::finished, [&] { over = true; });
-    storm.start(QString::fromLocal8Bit(argv[1]),
-                {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), id});
-
-    // Once the storm is over: close whatever it left open, then check the window.
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (!over)
-            return;
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-            return;
-        }
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            box->close();
-            return;
-        }
-        check.stop();
-        Fendo2.showNormal();
-        Fendo2.Edit1->setText(QStringLiteral("40"));
-        Fendo2.Edit3->setText(QStringLiteral("20"));
-        Fendo2.Edit2->setText(QStringLiteral("70"));
-        const std::pair<TRadioGroup*, int> initial[] = {
-            {Fendo2.RadioGroup1, 2}, {Fendo2.RadioGroup2, 0}, {Fendo2.RadioGroup3, 0},
-            {Fendo2.RadioGroup4, 1}, {Fendo2.RadioGroup5, 0}, {Fendo2.RadioGroup6, 1},
-            {Fendo2.RadioGroup7, 0}, {Fendo2.RadioGroup8, 0}, {Fendo2.RadioGroup9, 0}};
-        for (auto [group, index] : initial)
-            group->SetItemIndex(index);
-        Fendo2.Button1->click();
-        const QString result = Fendo2.Label3->text();
-        std::printf("storm: afterwards \"%s\"\n", result.toUtf8().constData());
-        if (result != QStringLiteral("221 граммов при крепкости напитка 40°")) {
-            std::printf("FAIL: the window no longer computes\n");
-            QApplication::exit(1);
-            return;
-        }
-        // As a user closes it: the window manager asks, the program ends.
-        QProcess::execute(QStringLiteral("wmctrl"),
-                          {QStringLiteral("-i"), QStringLiteral("-c"), id});
-    });
-    check.start(50);
-    return application.exec();
+    const int status = application.exec();
+    std::printf("result %s\n", Fendo2.Label3->text().toUtf8().constData());
+    return status;
 }
