@@ -89,13 +89,19 @@ TEST(Extended, WholeEstimatesAgreeOverRandomInputs) {
     std::mt19937 random(3);
     auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     for (int i = 0; i < 20000; ++i) {
-        Inputs in;
-        in.strength = std::to_string(5 + pick(92));
-        in.age = std::to_string(14 + pick(78));
-        in.weight = std::to_string(30 + pick(151));
-        in.goal = pick(3), in.beer = pick(2), in.snack = pick(4), in.sex = pick(2);
-        in.experience = pick(4), in.smoking = pick(3), in.hangovers = pick(3);
-        in.place = pick(3), in.time = pick(3);
+        // Drawn in the order written: a braced list is evaluated left to right.
+        const Inputs in{.strength = std::to_string(5 + pick(92)),
+                        .age = std::to_string(14 + pick(78)),
+                        .weight = std::to_string(30 + pick(151)),
+                        .goal = pick(3),
+                        .beer = pick(2),
+                        .snack = pick(4),
+                        .sex = pick(2),
+                        .experience = pick(4),
+                        .smoking = pick(3),
+                        .hangovers = pick(3),
+                        .place = pick(3),
+                        .time = pick(3)};
         RecordingWindow hard(in), soft(in);
         fendo2::RunEstimateIn<Hard>(hard);
         fendo2::RunEstimateIn<SoftExtended>(soft);
