@@ -184,6 +184,12 @@ void TMessageBox::Centre() {
 // blocks, goes with it, to come back together.
 void TMessageBox::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    // A window manager that leaves the box where it was put never moves it: its
+    // frame is looked for once the box is active as well, or the user's first drag
+    // would find it, and the box would jump back to the centre.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        FrameJustKnown(*this, framed_))
+        Centre();
     QWidget* owner = parentWidget();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && owner &&
         !owner->isMinimized())
