@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -114,8 +115,21 @@ private slots:
         QCOMPARE(QFontInfo(control->font()).bold(), bold);
     }
 
+    // On a desktop whose text is not black: every label takes the desktop's colour
+    // but the strength's, which stays black, whether the window is made under that
+    // palette or is open when it comes.
     void strengthLabelIsBlack() {
-        QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette red = before;
+        red.setColor(QPalette::WindowText, Qt::red);
+        QApplication::setPalette(red);
+        const TFendo2 made;
+        QCoreApplication::processEvents(); // the change reaches open windows as an event
+        for (const TFendo2* window : {&made, static_cast<const TFendo2*>(w.get())}) {
+            QCOMPARE(window->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(window->Label7->palette().color(QPalette::WindowText), QColor(Qt::red));
+        }
     }
 
     // Under both of Qt's own styles (and in the scaled run at scale 2): every item
