@@ -317,6 +317,10 @@ private slots:
                                              << "Done.";
         QTest::newRow("sorts before the full stop") << "Stop!"
                                                     << "Stop!";
+        QTest::newRow("just before the full stop") << "2-"
+                                                   << "2-";
+        QTest::newRow("just after the full stop") << "/usr/"
+                                                  << "/usr/.";
         QTest::newRow("Cyrillic") << "Ошибка"
                                   << "Ошибка.";
         QTest::newRow("empty") << ""
