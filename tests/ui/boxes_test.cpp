@@ -104,6 +104,38 @@ private slots:
         QCOMPARE(boxes.seen[0].text, message);
     }
 
+    // What was typed is quoted as it was typed: markup is shown, not obeyed. The box
+    // draws its text just as a plain-text label draws the quote.
+    void markupInAFieldIsQuotedAsTyped() {
+        w->Edit3->setText("<b>20</b>");
+        QString lines;
+        QImage shown, plain;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+            auto* text = box ? box->findChild<QLabel*>("text") : nullptr;
+            if (!text || !box->isVisible())
+                return;
+            lines = text->text();
+            shown = text->grab().toImage();
+            QLabel quote;
+            quote.setTextFormat(Qt::PlainText);
+            quote.setText(lines);
+            quote.setFont(text->font());
+            quote.setAlignment(text->alignment());
+            quote.resize(text->size());
+            plain = quote.grab().toImage();
+            poll.stop();
+            box->accept();
+        });
+        poll.start(20);
+        QTest::keyClick(w->Edit3, Qt::Key_Return);
+        QCOMPARE(lines.replace('\n', ' '), "'<b>20</b>' is not a valid integer value.");
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown.convertToFormat(QImage::Format_RGB32) ==
+                plain.convertToFormat(QImage::Format_RGB32));
+    }
+
     void eachMenuItemShowsOneNoticeAndChangesNothing_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
