@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 
 class BoxesTest : public WindowFixture {
@@ -134,6 +135,26 @@ private slots:
         QVERIFY(!shown.isNull());
         QVERIFY(shown.convertToFormat(QImage::Format_RGB32) ==
                 plain.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A desktop's message font, unlike its default one: notices and the error box
+    // show their text in it.
+    void theBoxesUseTheMessageFont() {
+        const QFont before = QApplication::font("QMessageBox");
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before, "QMessageBox"); });
+        QFont message("Liberation Serif");
+        message.setPointSize(QApplication::font().pointSize() + 5);
+        QVERIFY(message.family() != QApplication::font().family());
+        QApplication::setFont(message, "QMessageBox");
+        BoxAnswerer boxes(*w);
+        w->Edit1->setText("3");
+        w->Edit3->clear();
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 2); // a notice, then the error box
+        for (const Box& box : boxes.seen) {
+            QCOMPARE(box.font.family(), message.family());
+            QCOMPARE(box.font.pointSize(), message.pointSize());
+        }
     }
 
     void eachMenuItemShowsOneNoticeAndChangesNothing_data() {

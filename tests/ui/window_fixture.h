@@ -18,6 +18,7 @@
 struct Box {
     QString title, text; // the text as shown, before it is broken into lines
     QString lines;       // the label's lines, joined by newlines
+    QFont font;          // the label's
     bool icon;
     QString edit1; // what the strength field held while the box was open
     QRect frame;
@@ -54,9 +55,9 @@ private:
         const auto* text = box->findChild<QLabel*>("text");
         const auto* ok = box->findChild<QPushButton*>("OK");
         seen.append({box->windowTitle(), box->Text(), text ? text->text() : "(no text)",
-                     box->findChild<QLabel*>("icon") != nullptr, window_.Edit1->text(),
-                     box->frameGeometry(), text ? text->width() : 0, text && TextFits(*text),
-                     ok ? ok->text() : "(no button)", box->size(),
+                     text ? text->font() : QFont(), box->findChild<QLabel*>("icon") != nullptr,
+                     window_.Edit1->text(), box->frameGeometry(), text ? text->width() : 0,
+                     text && TextFits(*text), ok ? ok->text() : "(no button)", box->size(),
                      text ? text->geometry() : QRect(), ok ? ok->geometry() : QRect(),
                      box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box)});
         QTest::keyClick(box, static_cast<Qt::Key>(key_));
