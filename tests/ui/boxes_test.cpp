@@ -277,6 +277,51 @@ private slots:
         QVERIFY(WrapLines(fitted, metrics, 100, 2));
     }
 
+    // A text that takes exactly the lines allowed is kept whole; one that takes a
+    // line more is shortened, as little as it must be: one more character of each
+    // end would not fit. Lines of "x" that just fit make the count exact.
+    void wrappingAndShorteningStopAtTheLastLine_data() {
+        QTest::addColumn<bool>("spaced"); // words a line long each, or one word
+        QTest::addColumn<int>("lines");   // how many lines of x
+        QTest::addColumn<int>("more");    // characters more, in the one word
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("as many words as lines") << true << 3 << 0 << true;
+        QTest::newRow("a word more") << true << 4 << 0 << false;
+        QTest::newRow("one word as long as the lines") << false << 3 << 0 << true;
+        QTest::newRow("one word a character longer") << false << 3 << 1 << false;
+    }
+    void wrappingAndShorteningStopAtTheLastLine() {
+        QFETCH(bool, spaced);
+        QFETCH(int, lines);
+        QFETCH(int, more);
+        QFETCH(bool, whole);
+        constexpr int kWidth = 150, kLines = 3;
+        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        int perLine = 1;
+        while (metrics.horizontalAdvance(QString(perLine + 1, 'x')) <= kWidth)
+            ++perLine;
+        const QString line(perLine, 'x');
+        const QString text =
+            spaced ? QStringList(lines, line).join(' ') : line.repeated(lines) + QString(more, 'x');
+        const auto wrapped = WrapLines(text, metrics, kWidth, kLines);
+        const QString fitted = FitText(text, metrics, kWidth, kLines);
+        if (whole) {
+            QVERIFY(wrapped);
+            QCOMPARE(wrapped->size(), kLines);
+            QCOMPARE(fitted, text);
+            return;
+        }
+        QVERIFY(!wrapped);
+        const auto ends = [&](qsizetype kept) {
+            return text.left(kept) + " … " + text.right(kept);
+        };
+        const qsizetype kept = fitted.indexOf(" … ");
+        QVERIFY(kept > 0);
+        QCOMPARE(fitted, ends(kept));
+        QVERIFY(WrapLines(fitted, metrics, kWidth, kLines));
+        QVERIFY(!WrapLines(ends(kept + 1), metrics, kWidth, kLines));
+    }
+
     void aLongNoticeWrapsAtHalfTheScreen() {
         const QRect screen = QApplication::primaryScreen()->availableGeometry();
         BoxAnswerer boxes(*w, Qt::Key_Escape);
