@@ -5,6 +5,7 @@
 #include "tests/icon_check.h"
 #include "tests/ui/window_fixture.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace {
@@ -91,13 +92,32 @@ private slots:
         QVERIFY(DecodeJpeg(whole.left(whole.size() / 3)).isNull());
         QVERIFY(DecodeJpeg("not a picture").isNull());
         QVERIFY(DecodeJpeg({}).isNull());
+    }
 
-        // A header that claims 65535 x 65535 pixels gives no picture, and allocates none.
-        QByteArray huge = whole;
-        const qsizetype frame = huge.indexOf("\xff\xc0");
-        QVERIFY(frame > 0);
-        huge.replace(frame + 5, 4, "\xff\xff\xff\xff");
-        QVERIFY(DecodeJpeg(huge).isNull());
+    // A picture more than 4096 pixels a side, far beyond the program's own, is
+    // refused: its header alone could ask for gigabytes. Those here are whole and
+    // valid, so that nothing but their size can have them refused.
+    void aPictureOver4096PixelsASideIsRefused_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("4096 wide") << QSize(4096, 8) << true;
+        QTest::newRow("4097 wide") << QSize(4097, 8) << false;
+        QTest::newRow("4096 high") << QSize(8, 4096) << true;
+        QTest::newRow("4097 high") << QSize(8, 4097) << false;
+    }
+    void aPictureOver4096PixelsASideIsRefused() {
+        QFETCH(QSize, size);
+        QFETCH(bool, decoded);
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "JPEG"));
+        const QImage image = DecodeJpeg(jpeg);
+        QCOMPARE(!image.isNull(), decoded);
+        if (decoded)
+            QCOMPARE(image.size(), size);
     }
 
     void theBuiltInIconShowsOnAnyBackground() { CheckIcon(":/fendo2.png", 32); }
