@@ -4,6 +4,7 @@
 #include "forms/application.h"
 #include "forms/utf8.h"
 
+#include <QFontDatabase>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
@@ -11,10 +12,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The faces the window was designed in come first; Liberation Sans, which has
-// Arial's metrics and Cyrillic, stands in where they are not installed.
-QFont Face(QStringList families, int pixels, bool bold = false) {
+// Arial's metrics and Cyrillic, stands in where they are not installed. A list is cut
+// to its installed faces here, once: Qt asks fontconfig for substitutes of a missing
+// first face before it tries the next one, and would for every control. Where none
+// is installed the whole list stays, and fontconfig's substitutes decide as before.
+QFont Face(const QStringList& families, int pixels, bool bold = false) {
+    const QStringList known = QFontDatabase::families();
+    QStringList installed;
+    for (const QString& family : families)
+        if (known.contains(family, Qt::CaseInsensitive))
+            installed.append(family);
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(installed.isEmpty() ? families : installed);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -33,25 +42,36 @@ const QString kThanks = u"Особые благодарности: Иванов�
 const QString kWarning = u"Господа ! Помните - в учебнике по судебной медицине написано, что 400гр "
                          u"единоразового приема водки ведет к смертельному исходу "_s;
 
-TLabel* MakeLabel(TForm* owner, const QString& name, const QString& caption, QRect bounds) {
-    auto* label = new TLabel(owner, name);
-    label->setGeometry(bounds);
+// A control drawn in a face other than the window's is given it before its text, so
+// that the text is laid out once, in the face it is shown in.
+template <class Control>
+Control* Make(TForm* owner, const QString& name, QRect bounds, const QFont* face) {
+    auto* control = new Control(owner, name);
+    if (face)
+        control->setFont(*face);
+    control->setGeometry(bounds);
+    return control;
+}
+
+TLabel* MakeLabel(TForm* owner, const QString& name, const QString& caption, QRect bounds,
+                  const QFont* face = nullptr) {
+    auto* label = Make<TLabel>(owner, name, bounds, face);
     label->SetCaption(caption);
     return label;
 }
 
-TEdit* MakeEdit(TForm* owner, const QString& name, const QString& text, QRect bounds) {
-    auto* edit = new TEdit(owner, name);
-    edit->setGeometry(bounds);
+TEdit* MakeEdit(TForm* owner, const QString& name, const QString& text, QRect bounds,
+                const QFont* face = nullptr) {
+    auto* edit = Make<TEdit>(owner, name, bounds, face);
     edit->setText(text);
     return edit;
 }
 
 TRadioGroup* MakeGroup(TForm* owner, const QString& name, const QString& caption,
-                       const QStringList& items, int itemIndex, QRect bounds) {
-    auto* group = new TRadioGroup(owner, name);
+                       const QStringList& items, int itemIndex, QRect bounds,
+                       const QFont* face = nullptr) {
+    auto* group = Make<TRadioGroup>(owner, name, bounds, face);
     group->SetCaption(caption);
-    group->setGeometry(bounds);
     group->SetItems(items, itemIndex);
     return group;
 }
@@ -63,35 +83,38 @@ TFendo2::TFendo2() : TForm(570, 415) {
     setWindowTitle(u"Fendo2"_s);
     setWindowIcon(QIcon(u":/fendo2.png"_s));
     setFont(WindowFont());
+    // The window font is everyone's but those given Arial here.
+    const QFont arial = Arial(11), large = Arial(16), largeBold = Arial(16, true);
 
-    Label1 = MakeLabel(this, u"Label1"_s, u"Крепость напитка"_s, {7, 16, 90, 15});
+    Label1 = MakeLabel(this, u"Label1"_s, u"Крепость напитка"_s, {7, 16, 90, 15}, &arial);
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
-    Edit1 = MakeEdit(this, u"Edit1"_s, u"40"_s, {110, 16, 33, 23});
+    Edit1 = MakeEdit(this, u"Edit1"_s, u"40"_s, {110, 16, 33, 23}, &arial);
     Edit1->setMaxLength(3);
     RadioGroup3 = MakeGroup(this, u"RadioGroup3"_s, u"Пивом запивать будем ?"_s,
-                            {u"Будем"_s, u"Не будем"_s}, 0, {7, 48, 137, 49});
+                            {u"Будем"_s, u"Не будем"_s}, 0, {7, 48, 137, 49}, &arial);
     RadioGroup5 = MakeGroup(this, u"RadioGroup5"_s, u"Ваш пол"_s, {u"Мужской"_s, u"Женский"_s}, 0,
-                            {7, 96, 137, 49});
-    Label7 = MakeLabel(this, u"Label7"_s, u"Ваш возраст"_s, {7, 152, 65, 15});
+                            {7, 96, 137, 49}, &arial);
+    Label7 = MakeLabel(this, u"Label7"_s, u"Ваш возраст"_s, {7, 152, 65, 15}, &arial);
     Edit3 = MakeEdit(this, u"Edit3"_s, u"20"_s, {7, 168, 121, 21});
-    Label6 = MakeLabel(this, u"Label6"_s, u"Ваш Вес"_s, {8, 191, 44, 15});
-    Edit2 = MakeEdit(this, u"Edit2"_s, u"70"_s, {7, 206, 121, 23});
-    RadioGroup7 = MakeGroup(this, u"RadioGroup7"_s, u"Похмелье"_s,
-                            {u"Бывает"_s, u"Бывает часто"_s, u"Не бывает"_s}, 0, {6, 237, 137, 57});
+    Label6 = MakeLabel(this, u"Label6"_s, u"Ваш Вес"_s, {8, 191, 44, 15}, &arial);
+    Edit2 = MakeEdit(this, u"Edit2"_s, u"70"_s, {7, 206, 121, 23}, &arial);
+    RadioGroup7 =
+        MakeGroup(this, u"RadioGroup7"_s, u"Похмелье"_s,
+                  {u"Бывает"_s, u"Бывает часто"_s, u"Не бывает"_s}, 0, {6, 237, 137, 57}, &arial);
     RadioGroup2 = MakeGroup(this, u"RadioGroup2"_s, u"Результат"_s,
                             {u"Расслабиться"_s, u"Напиться"_s, u"Напиться до поросячего визга"_s},
-                            0, {155, 8, 190, 57});
+                            0, {155, 8, 190, 57}, &arial);
     RadioGroup4 = MakeGroup(this, u"RadioGroup4"_s, u"Закуска"_s,
                             {u"Без закуски"_s, u"Запивать"_s, u"Холодная"_s, u"Горячая"_s}, 1,
-                            {155, 64, 190, 73});
+                            {155, 64, 190, 73}, &arial);
     RadioGroup6 = MakeGroup(this, u"RadioGroup6"_s, u"Ваш уровень"_s,
                             {u"Начинающий"_s, u"Любитель"_s, u"Проффи"_s, u"Мастер !"_s}, 1,
-                            {156, 136, 189, 73});
+                            {156, 136, 189, 73}, &arial);
     RadioGroup1 = MakeGroup(this, u"RadioGroup1"_s, u"Курю ли я"_s,
                             {u"Да, ну и что ?"_s, u"Нет, нафиг надо..."_s, u"Ну, когда выпью."_s},
-                            2, {156, 215, 189, 57});
+                            2, {156, 215, 189, 57}, &arial);
     RadioGroup9 =
         MakeGroup(this, u"RadioGroup9"_s, u"За какое время"_s,
                   {u"За вечер"_s, u"За сутки"_s, u"Одним махом"_s}, 0, {157, 280, 188, 57});
@@ -101,20 +124,11 @@ TFendo2::TFendo2() : TForm(570, 415) {
     Image2->SetPicture(u":/picture.jpg"_s, u":/picture@2x.jpg"_s);
     RadioGroup8 = MakeGroup(this, u"RadioGroup8"_s, u"Где будем пить"_s,
                             {u"Дома"_s, u"На улице"_s, u"На природе"_s}, 0, {352, 216, 185, 57});
-    Button1 = new TButton(this, u"Button1"_s);
-    Button1->setGeometry(352, 312, 129, 25);
+    Button1 = Make<TButton>(this, u"Button1"_s, {352, 312, 129, 25}, &arial);
     Button1->setText(u"РАСЧЕТ"_s);
-    Label2 = MakeLabel(this, u"Label2"_s, u"Вы можете выпить:"_s, {0, 328, 143, 21});
-    Label2->setFont(Arial(16));
-    Label3 = MakeLabel(this, u"Label3"_s, u"ПОКА НЕ ИЗВЕСТНО"_s, {0, 357, 182, 21});
-    Label3->setFont(Arial(16, true));
+    Label2 = MakeLabel(this, u"Label2"_s, u"Вы можете выпить:"_s, {0, 328, 143, 21}, &large);
+    Label3 = MakeLabel(this, u"Label3"_s, u"ПОКА НЕ ИЗВЕСТНО"_s, {0, 357, 182, 21}, &largeBold);
     VersionLabel = MakeLabel(this, u"VersionLabel"_s, u"Версия 1.4 "_s, {9, 400, 58, 13});
-
-    // The window font is everyone's but these, which are in Arial.
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Label1, Edit1, RadioGroup3, RadioGroup5, Label7, Label6, Edit2, RadioGroup7,
-             RadioGroup2, RadioGroup4, RadioGroup6, RadioGroup1, Button1})
-        control->setFont(Arial(11));
 
     Label1->setBuddy(Edit1);
     Label7->setBuddy(Edit3);
