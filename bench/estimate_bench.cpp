@@ -19,13 +19,10 @@ public:
         return {};
     }
     void SetEntryText(fendo2::Entry, std::string_view) override {}
-    int ItemIndex(fendo2::Choice choice) const override {
-        switch (choice) {
-        case fendo2::Choice::Snack:
-        case fendo2::Choice::Experience: return 1;
-        case fendo2::Choice::Smoking: return 2;
-        default: return 0;
-        }
+    fendo2::Answers SelectedAnswers() const override {
+        using fendo2::Answer;
+        return {Answer<3>(0), Answer<2>(0), Answer<4>(1), Answer<2>(0), Answer<4>(1),
+                Answer<3>(2), Answer<3>(0), Answer<3>(0), Answer<3>(0)};
     }
     void ShowNotice(std::string_view) override {}
     void SetResultCaption(std::string_view caption) override {

@@ -5,7 +5,6 @@
 #include "runtime/conversions.h"
 
 #include <cstdint>
-#include <stdexcept>
 
 namespace fendo2 {
 namespace {
@@ -33,15 +32,6 @@ std::int32_t ReadEntry(EstimateWindow& window, Entry entry, Correction below, Co
     return value;
 }
 
-// The selected answer of a question with count answers. The window always has one
-// selected; a broken window fails loudly here rather than skewing the figure.
-int Selected(const EstimateWindow& window, Choice choice, int count) {
-    const int index = window.ItemIndex(choice);
-    if (index < 0 || index >= count)
-        throw std::out_of_range("choice group without a valid selection");
-    return index;
-}
-
 } // namespace
 
 template <class Ext> void RunEstimateIn(EstimateWindow& window) {
@@ -50,22 +40,23 @@ template <class Ext> void RunEstimateIn(EstimateWindow& window) {
     const std::int32_t strength =
         ReadEntry(window, Entry::Strength, {5, 5, "Меньше градус не бывает"},
                   {96, 96, "Больше в спирте не бывает :)"});
+    const Answers answers = window.SelectedAnswers();
 
     static constexpr int kGoalGrams[] = {10000, 24000, 29000};
-    Amount<Ext> c(kGoalGrams[Selected(window, Choice::Goal, 3)], strength);
+    Amount<Ext> c(kGoalGrams[answers.goal.Index()], strength);
 
-    switch (Selected(window, Choice::Beer, 2)) {
+    switch (answers.beer.Index()) {
     case 0: c.Less(F::k0_2); break;
     }
-    switch (Selected(window, Choice::Snack, 4)) {
+    switch (answers.snack.Index()) {
     case 0: c.Less(F::k0_2); break;
     case 1: c.Less(F::k0_1); break;
     case 2: c.Less(F::k0_05); break;
     }
-    switch (Selected(window, Choice::Sex, 2)) {
+    switch (answers.sex.Index()) {
     case 1: c.Less(F::k0_2); break;
     }
-    switch (Selected(window, Choice::Experience, 4)) {
+    switch (answers.experience.Index()) {
     case 0: c.Less(F::k0_05); break;
     case 2: c.More(F::k0_05); break;
     case 3: c.More(F::k0_1); break;
@@ -83,7 +74,7 @@ template <class Ext> void RunEstimateIn(EstimateWindow& window) {
     if (age >= 60)
         c.Less(F::k0_001 * Ext(age));
 
-    switch (Selected(window, Choice::Smoking, 3)) {
+    switch (answers.smoking.Index()) {
     case 0: c.Less(F::k0_03); break;
     case 2: c.Less(F::k0_06); break;
     }
@@ -92,15 +83,15 @@ template <class Ext> void RunEstimateIn(EstimateWindow& window) {
         ReadEntry(window, Entry::Weight, {30, 30, "Рановато еще пить с таким весом"},
                   {180, 180, "Ты себя переоцениваешь...убавь вес"});
 
-    switch (Selected(window, Choice::Hangovers, 3)) {
+    switch (answers.hangovers.Index()) {
     case 1: c.Less(F::k0_05); break;
     case 2: c.More(F::k0_05); break;
     }
-    switch (Selected(window, Choice::Place, 3)) {
+    switch (answers.place.Index()) {
     case 1: c.Less(F::k0_03); break;
     case 2: c.More(F::k0_1); break;
     }
-    switch (Selected(window, Choice::Time, 3)) {
+    switch (answers.time.Index()) {
     case 1: c.More(Ext(0.5)); break;
     case 2: c.Halve(); break;
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Whole estimates over fuzzed entries and selections: the first nine bytes are the
-// answers' indices in the order of Choice, the rest the three entries in the order
-// of Entry, separated by newlines. A run ends
-// with a caption in range, a refused reading, or a refused selection; never worse.
+// answers, each byte modulo its question's count of answers, in the order of
+// Answers, the rest the three entries in the order of Entry, separated by newlines.
+// A run ends with a caption in range or a refused reading; never worse.
 #include "core/estimate.h"
 #include "runtime/conversions.h"
 
@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -23,14 +22,17 @@ public:
     void SetEntryText(fendo2::Entry entry, std::string_view text) override {
         entries[static_cast<int>(entry)] = text;
     }
-    int ItemIndex(fendo2::Choice choice) const override {
-        return choices[static_cast<int>(choice)];
+    fendo2::Answers SelectedAnswers() const override {
+        using fendo2::Answer;
+        return {Answer<3>(choices[0] % 3), Answer<2>(choices[1] % 2), Answer<4>(choices[2] % 4),
+                Answer<2>(choices[3] % 2), Answer<4>(choices[4] % 4), Answer<3>(choices[5] % 3),
+                Answer<3>(choices[6] % 3), Answer<3>(choices[7] % 3), Answer<3>(choices[8] % 3)};
     }
     void ShowNotice(std::string_view) override {}
     void SetResultCaption(std::string_view text) override { caption = text; }
 
     std::array<std::string, 3> entries;
-    std::array<int, 9> choices{};
+    std::array<std::uint8_t, 9> choices{};
     std::string caption;
 };
 
@@ -41,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FuzzWindow window;
     for (int i = 0; i < 9; ++i)
-        window.choices[i] = static_cast<std::int8_t>(data[i]) % 5; // mostly valid, some not
+        window.choices[i] = data[i];
     std::string_view rest(reinterpret_cast<const char*>(data + 9), size - 9);
     for (auto& entry : window.entries) {
         const auto end = std::min(rest.find('\n'), rest.size());
@@ -51,8 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         fendo2::RunEstimate(window);
     } catch (const EConvertError&) {
-        return 0;
-    } catch (const std::out_of_range&) {
         return 0;
     }
     const std::int32_t grams = StrToInt(window.caption.substr(0, window.caption.find(' ')));

@@ -196,20 +196,13 @@ void TFendo2::SetEntryText(fendo2::Entry entry, std::string_view text) {
     EntryOf(entry)->setText(FromUtf8(text));
 }
 
-int TFendo2::ItemIndex(fendo2::Choice choice) const {
-    using fendo2::Choice;
-    switch (choice) {
-    case Choice::Goal: return RadioGroup2->ItemIndex();
-    case Choice::Beer: return RadioGroup3->ItemIndex();
-    case Choice::Snack: return RadioGroup4->ItemIndex();
-    case Choice::Sex: return RadioGroup5->ItemIndex();
-    case Choice::Experience: return RadioGroup6->ItemIndex();
-    case Choice::Smoking: return RadioGroup1->ItemIndex();
-    case Choice::Hangovers: return RadioGroup7->ItemIndex();
-    case Choice::Place: return RadioGroup8->ItemIndex();
-    case Choice::Time: break;
-    }
-    return RadioGroup9->ItemIndex();
+fendo2::Answers TFendo2::SelectedAnswers() const {
+    using fendo2::Answer;
+    return {Answer<3>(RadioGroup2->ItemIndex()), Answer<2>(RadioGroup3->ItemIndex()),
+            Answer<4>(RadioGroup4->ItemIndex()), Answer<2>(RadioGroup5->ItemIndex()),
+            Answer<4>(RadioGroup6->ItemIndex()), Answer<3>(RadioGroup1->ItemIndex()),
+            Answer<3>(RadioGroup7->ItemIndex()), Answer<3>(RadioGroup8->ItemIndex()),
+            Answer<3>(RadioGroup9->ItemIndex())};
 }
 
 void TFendo2::ShowNotice(std::string_view text) {

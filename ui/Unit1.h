@@ -48,7 +48,7 @@ public:
 private:
     std::string EntryText(fendo2::Entry entry) const override;
     void SetEntryText(fendo2::Entry entry, std::string_view text) override;
-    int ItemIndex(fendo2::Choice choice) const override;
+    fendo2::Answers SelectedAnswers() const override;
     void ShowNotice(std::string_view text) override;
     void SetResultCaption(std::string_view caption) override;
 

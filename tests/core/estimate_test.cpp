@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <stdexcept>
 
 namespace {
 
@@ -186,10 +185,12 @@ TEST(Estimate, FollowsTheFieldsAsTheyAreAtEachRun) {
                                "caption " + Grams("113", "96"), "caption " + Grams("113", "96")}));
 }
 
-TEST(Estimate, RefusesAGroupWithoutASelection) {
-    RecordingWindow window(Inputs{.place = 3});
-    EXPECT_THROW(fendo2::RunEstimate(window), std::out_of_range);
-    EXPECT_EQ(window.caption, "ПОКА НЕ ИЗВЕСТНО");
+// A window cannot hand the estimate an answer its question does not have: the
+// program ends there rather than compute a figure from it.
+TEST(Answer, OutOfRangeEndsTheProgram) {
+    EXPECT_DEATH(fendo2::Answer<3>{3}, "");
+    EXPECT_DEATH(fendo2::Answer<2>{-1}, "");
+    EXPECT_EQ(fendo2::Answer<4>{3}.Index(), 3);
 }
 
 // A Russian user's locale writes 0,2 for 0.2; the figures must not notice.

@@ -13,20 +13,11 @@ struct Inputs {
     int goal = 0, beer = 0, snack = 1, sex = 0, experience = 1;
     int smoking = 2, hangovers = 0, place = 0, time = 0;
 
-    int Of(fendo2::Choice choice) const {
-        using fendo2::Choice;
-        switch (choice) {
-        case Choice::Goal: return goal;
-        case Choice::Beer: return beer;
-        case Choice::Snack: return snack;
-        case Choice::Sex: return sex;
-        case Choice::Experience: return experience;
-        case Choice::Smoking: return smoking;
-        case Choice::Hangovers: return hangovers;
-        case Choice::Place: return place;
-        case Choice::Time: return time;
-        }
-        return -1;
+    fendo2::Answers Answers() const {
+        using fendo2::Answer;
+        return {Answer<3>(goal),      Answer<2>(beer),       Answer<4>(snack),
+                Answer<2>(sex),       Answer<4>(experience), Answer<3>(smoking),
+                Answer<3>(hangovers), Answer<3>(place),      Answer<3>(time)};
     }
     std::string& Of(fendo2::Entry entry) {
         switch (entry) {
@@ -50,7 +41,7 @@ public:
         log.push_back(std::string(Name(entry)) + "=" + std::string(text));
         in_.Of(entry) = text;
     }
-    int ItemIndex(fendo2::Choice choice) const override { return in_.Of(choice); }
+    fendo2::Answers SelectedAnswers() const override { return in_.Answers(); }
     void ShowNotice(std::string_view text) override {
         log.push_back("notice " + std::string(text));
     }
