@@ -60,6 +60,8 @@ public:
 void RunEstimate(EstimateWindow& window);
 
 // The same estimate worked in the given extended type; RunEstimate uses Extended.
+// The steps are in core/estimate_steps.h, for the tests to work them in the
+// software type as well.
 template <class Ext> void RunEstimateIn(EstimateWindow& window);
 
 } // namespace fendo2

@@ -4,24 +4,21 @@
 // rounding to nearest. Where long double is that format (x86) the hardware does it;
 // elsewhere a software type of the same format gives the same results bit for bit.
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
-
-#include <type_traits>
-
 // Whether long double is the 64-bit-significand format: decided here alone.
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
 #define FENDO2_HARDWARE_EXTENDED 1
 #else
 #define FENDO2_HARDWARE_EXTENDED 0
+#include "core/soft_extended.h"
 #endif
 
 namespace fendo2 {
 
-using SoftExtended = boost::multiprecision::cpp_bin_float_double_extended;
-
-inline constexpr bool kHardwareExtended = FENDO2_HARDWARE_EXTENDED;
-
-using Extended = std::conditional_t<kHardwareExtended, long double, SoftExtended>;
+#if FENDO2_HARDWARE_EXTENDED
+using Extended = long double;
+#else
+using Extended = SoftExtended;
+#endif
 
 // The value of Ext nearest to numerator / denominator: one correctly rounded
 // division of two exact whole numbers, so no decimal text and no locale is involved.

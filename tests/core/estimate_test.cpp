@@ -2,6 +2,7 @@
 #include "core/amount.h"
 #include "core/estimate.h"
 #include "core/extended.h"
+#include "core/soft_extended.h"
 #include "recording_window.h"
 #include "runtime/conversions.h"
 

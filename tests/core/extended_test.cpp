@@ -3,6 +3,7 @@
 // every build of the program answers the same.
 #include "core/amount.h"
 #include "core/estimate.h"
+#include "core/soft_extended.h"
 #include "recording_window.h"
 
 #include <gtest/gtest.h>
