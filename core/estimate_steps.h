@@ -36,6 +36,17 @@ inline std::int32_t ReadEntry(EstimateWindow& window, Entry entry, Correction be
     return value;
 }
 
+// The result sentence, built in one piece.
+inline std::string Caption(std::int64_t grams, std::string_view strength) {
+    static constexpr std::string_view kGrams = " граммов при крепкости напитка ";
+    static constexpr std::string_view kDegree = "°";
+    const std::string digits = IntToStr(grams);
+    std::string caption;
+    caption.reserve(digits.size() + kGrams.size() + strength.size() + kDegree.size());
+    caption.append(digits).append(kGrams).append(strength).append(kDegree);
+    return caption;
+}
+
 } // namespace estimate
 
 template <class Ext> void RunEstimateIn(EstimateWindow& window) {
@@ -102,8 +113,7 @@ template <class Ext> void RunEstimateIn(EstimateWindow& window) {
     }
     c.More(Ext(weight) / Ext(800));
 
-    window.SetResultCaption(IntToStr(Round(c.Grams())) + " граммов" + " при крепкости напитка " +
-                            window.EntryText(Entry::Strength) + "°");
+    window.SetResultCaption(estimate::Caption(Round(c.Grams()), window.EntryText(Entry::Strength)));
 }
 
 } // namespace fendo2
