@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/amount.h"
 #include "core/estimate.h"
-#include "core/extended.h"
 #include "core/soft_extended.h"
 #include "recording_window.h"
 #include "runtime/conversions.h"
@@ -206,9 +204,6 @@ TEST(Estimate, SameFiguresWhereTheDecimalPointIsAComma) {
         EXPECT_EQ(hard.log, c.log) << c.name;
         EXPECT_EQ(soft.log, c.log) << c.name;
     }
-    // Worked out afresh here, not at start-up as the estimate's own are.
-    EXPECT_EQ(fendo2::Ratio<fendo2::SoftExtended>(6, 100),
-              fendo2::Fractions<fendo2::SoftExtended>::k0_06);
     std::setlocale(LC_ALL, "C");
 }
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
-#include <tuple>
 
 namespace {
 
@@ -18,21 +18,67 @@ using fendo2::Amount;
 using fendo2::Fractions;
 using fendo2::SoftExtended;
 
-// Each fraction, in both types, is the 64-bit value nearest to its decimal, as a
-// far wider type rounded once to 64 bits tells.
+// The 64-bit-significand value nearest to numerator / denominator (both positive),
+// worked out in whole numbers alone: the quotient's bits by long division, then one
+// more bit to round by. A quotient that does not end within 64 bits never ends (the
+// denominators here are small), so it is never exactly halfway: no tie to break,
+// and never 64 ones to carry out of.
+SoftExtended Nearest(unsigned numerator, unsigned denominator) {
+    std::uint64_t significand = 0;
+    unsigned remainder = numerator;
+    int exponent = 0;                  // the value is significand * 2^-exponent
+    while (remainder >= denominator) { // the whole part, for fractions above one
+        denominator *= 2;
+        --exponent;
+    }
+    auto next_bit = [&] {
+        remainder *= 2;
+        const bool bit = remainder >= denominator;
+        if (bit)
+            remainder -= denominator;
+        return bit;
+    };
+    while (!(significand >> 63)) {
+        significand = significand << 1 | (next_bit() ? 1 : 0);
+        ++exponent;
+    }
+    if (next_bit())
+        ++significand;
+    return ldexp(SoftExtended(significand), -exponent);
+}
+
+// Each fraction, in both types, is the 64-bit value nearest to its decimal.
 TEST(Extended, FractionsAreTheNearestValues) {
-    using Wide = boost::multiprecision::cpp_bin_float_50;
     using S = Fractions<SoftExtended>;
     using E = Fractions<fendo2::Extended>;
-    const std::tuple<const char*, SoftExtended, fendo2::Extended> fractions[] = {
-        {"0.2", S::k0_2, E::k0_2},    {"0.1", S::k0_1, E::k0_1},    {"0.05", S::k0_05, E::k0_05},
-        {"0.03", S::k0_03, E::k0_03}, {"0.06", S::k0_06, E::k0_06}, {"0.001", S::k0_001, E::k0_001},
-        {"0.9", S::k0_9, E::k0_9}};
-    for (const auto& [decimal, soft, extended] : fractions) {
-        const auto nearest = static_cast<SoftExtended>(Wide(decimal));
-        EXPECT_EQ(soft, nearest) << decimal;
-        EXPECT_EQ(SoftExtended(extended), nearest) << decimal;
+    struct Fraction {
+        const char* decimal;
+        unsigned numerator, denominator;
+        SoftExtended soft;
+        fendo2::Extended extended;
+    };
+    const Fraction fractions[] = {
+        {"0.2", 2, 10, S::k0_2, E::k0_2},     {"0.1", 1, 10, S::k0_1, E::k0_1},
+        {"0.05", 5, 100, S::k0_05, E::k0_05}, {"0.03", 3, 100, S::k0_03, E::k0_03},
+        {"0.06", 6, 100, S::k0_06, E::k0_06}, {"0.001", 1, 1000, S::k0_001, E::k0_001},
+        {"0.9", 9, 10, S::k0_9, E::k0_9},
+    };
+    for (const Fraction& f : fractions) {
+        const SoftExtended nearest = Nearest(f.numerator, f.denominator);
+        EXPECT_EQ(f.soft, nearest) << f.decimal;
+        EXPECT_EQ(SoftExtended(f.extended), nearest) << f.decimal;
     }
+}
+
+// The long division itself, on values whose nearest neighbours are known exactly.
+TEST(Extended, NearestByLongDivision) {
+    EXPECT_EQ(Nearest(1, 2), SoftExtended(0.5));
+    EXPECT_EQ(Nearest(3, 4), SoftExtended(0.75));
+    EXPECT_EQ(Nearest(5, 4), SoftExtended(1.25));
+    // 1/3 = 0.0101...: 64 bits of 10 repeated, the next bit 1 with more after it: up.
+    EXPECT_EQ(Nearest(1, 3), ldexp(SoftExtended(0xAAAAAAAAAAAAAAABull), -65));
+    // 1/7 = 0.001001...: 64 bits of 100 repeated end in 1, the next bit is 0: down.
+    EXPECT_EQ(Nearest(1, 7), ldexp(SoftExtended(0x9249249249249249ull), -66));
 }
 
 #if FENDO2_HARDWARE_EXTENDED
