@@ -7,7 +7,10 @@
 #include "core/estimate.h"
 #include "runtime/conversions.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace fendo2 {
 namespace estimate {
@@ -36,15 +39,23 @@ inline std::int32_t ReadEntry(EstimateWindow& window, Entry entry, Correction be
     return value;
 }
 
-// The result sentence, built in one piece.
-inline std::string Caption(std::int64_t grams, std::string_view strength) {
+// Sets the result sentence. It is put together in one piece, on the stack unless the
+// strength's text is unusually long, so that a run does not allocate for it.
+inline void SetCaption(EstimateWindow& window, std::int64_t grams, std::string_view strength) {
     static constexpr std::string_view kGrams = " граммов при крепкости напитка ";
     static constexpr std::string_view kDegree = "°";
     const std::string digits = IntToStr(grams);
-    std::string caption;
-    caption.reserve(digits.size() + kGrams.size() + strength.size() + kDegree.size());
-    caption.append(digits).append(kGrams).append(strength).append(kDegree);
-    return caption;
+    const std::string_view parts[] = {digits, kGrams, strength, kDegree};
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::array<char, 128> stack;
+    std::string heap;
+    char* const caption = size <= stack.size() ? stack.data() : (heap.resize(size), heap.data());
+    char* end = caption;
+    for (std::string_view part : parts)
+        end = std::copy(part.begin(), part.end(), end);
+    window.SetResultCaption({caption, size});
 }
 
 } // namespace estimate
@@ -113,7 +124,7 @@ template <class Ext> void RunEstimateIn(EstimateWindow& window) {
     }
     c.More(Ext(weight) / Ext(800));
 
-    window.SetResultCaption(estimate::Caption(Round(c.Grams()), window.EntryText(Entry::Strength)));
+    estimate::SetCaption(window, Round(c.Grams()), window.EntryText(Entry::Strength));
 }
 
 } // namespace fendo2
