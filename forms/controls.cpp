@@ -12,6 +12,8 @@
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
 #include <QWindow>
@@ -300,6 +302,31 @@ void TButton::keyPressEvent(QKeyEvent* event) {
         event->ignore(); // on to the window, which gives plain Enter to the default button
     else
         QPushButton::keyPressEvent(event);
+}
+
+// Qt takes the default away from an auto-default button as the focus leaves it, as
+// in a dialog; the window's default button stays the default, and looks it.
+void TButton::focusOutEvent(QFocusEvent* event) {
+    const bool wasDefault = isDefault();
+    QPushButton::focusOutEvent(event);
+    setDefault(wasDefault);
+}
+
+// Fusion shows a focused button only by the outline it gives the default button
+// as well, so the window's default button looked the same with and without the
+// focus. The style's own focus frame inside the button shows it under every style;
+// those that draw it already, as Windows does, draw the same frame again.
+void TButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionButton button;
+    initStyleOption(&button);
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(button);
+    frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 TImage::TImage(TForm* owner, const QString& name) : QWidget(owner->Client()) {

@@ -124,6 +124,8 @@ public:
 protected:
     // Enter is the window's to give to its default button, whichever has the focus.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A picture drawn at its natural size from the top-left corner, clipped to the

@@ -354,10 +354,23 @@ private slots:
         QVERIFY(!w->Edit1->hasSelectedText());
     }
 
-    // Drawn as the style draws a default button, under both of Qt's own styles.
-    void theDefaultButtonLooksLikeOne_data() { AddStyleRows(); }
+    // Drawn as the style draws a default button, under both of Qt's own styles, and
+    // still once the focus has been on it and moved on.
+    void theDefaultButtonLooksLikeOne_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("focusedBefore");
+        for (const char* style : {"fusion", "windows"}) {
+            QTest::addRow("%s", style) << QString(style) << false;
+            QTest::addRow("%s, the focus moved on", style) << QString(style) << true;
+        }
+    }
     void theDefaultButtonLooksLikeOne() {
         QFETCH(QString, style);
+        QFETCH(bool, focusedBefore);
+        if (focusedBefore) {
+            w->Button1->setFocus(Qt::TabFocusReason);
+            w->Edit1->setFocus(Qt::TabFocusReason);
+        }
         QVERIFY(w->Button1->isDefault());
         const std::unique_ptr<QStyle> drawing(QStyleFactory::create(style));
         QVERIFY(drawing);
@@ -370,6 +383,30 @@ private slots:
         const QImage asPlain = plain.grab().toImage();
         w->Button1->setStyle(nullptr);
         QVERIFY(asDefault != asPlain);
+    }
+
+    // A keyboard user sees where the keys go: every control that the Tab key
+    // reaches looks different while it has the focus, under both of Qt's styles.
+    void everyControlShowsTheFocus_data() { AddStyleRows(); }
+    void everyControlShowsTheFocus() {
+        QFETCH(QString, style);
+        const StyleInUse use(style);
+        // A caret that does not blink, so that one grab of a field is like the next.
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        QStringList unmarked, reached;
+        for (QWidget* control = QApplication::focusWidget();
+             !reached.contains(control->objectName()); control = QApplication::focusWidget()) {
+            reached << control->objectName();
+            const QImage focused = control->grab().toImage();
+            QTest::keyClick(control, Qt::Key_Tab);
+            QVERIFY(!control->hasFocus());
+            if (control->grab().toImage() == focused)
+                unmarked << control->objectName();
+        }
+        QCOMPARE(reached.size(), 13);
+        QVERIFY2(unmarked.isEmpty(), qPrintable("no focus shown: " + unmarked.join(", ")));
     }
 
     // Qt's own texts are Russian too, whatever the locale (the plain run has LANG=C).
