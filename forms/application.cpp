@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/message_box.h"
 #include "forms/utf8.h"
+#include "runtime/conversions.h"
 
 #include <QFileInfo>
 
@@ -20,6 +21,8 @@ TApplication::TApplication(int& argc, char** argv)
 void TApplication::Dispatch(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const EConvertError& error) {
+        ShowException(error.Message()); // the text quoted whole, past any NUL in it
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {

@@ -57,10 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (StrToInt(text) != expected)
             std::abort();
     } catch (const EConvertError& error) {
-        // what() is a C string, so a NUL in the text cuts the message short there.
+        // Message() quotes the text whole; what(), a C string, up to its first NUL.
         const std::string full = "'" + std::string(text) + "' is not a valid integer value";
-        if (expected || !full.starts_with(error.what()) ||
-            (text.find('\0') == text.npos && full != error.what()))
+        if (expected || error.Message() != full || full.substr(0, full.find('\0')) != error.what())
             std::abort();
     }
     return 0;

@@ -55,7 +55,9 @@ TEST_P(Refused, RaisesWithTheWholeText) {
         StrToInt(text);
         FAIL() << "read a value from '" << text << "'";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.what(), "'" + text + "' is not a valid integer value");
+        const std::string message = "'" + text + "' is not a valid integer value";
+        EXPECT_EQ(error.Message(), message);
+        EXPECT_EQ(error.what(), message.substr(0, message.find('\0'))); // a C string
     }
 }
 
@@ -75,16 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Text{"bad_hex_digit", "0x1G"}, Text{"decimal_point", "4.0"},
                     Text{"exponent", "1e3"}, Text{"prefix_after_zeros", "00x1"},
                     Text{"fullwidth_digits", "\uFF14\uFF10"}, Text{"cyrillic", "сорок"},
-                    Text{"emoji", "4\U0001F37A"}, Text{"invalid_utf8_byte", "40\xFF"}),
+                    Text{"emoji", "4\U0001F37A"}, Text{"invalid_utf8_byte", "40\xFF"},
+                    // The reading goes on past a NUL byte, as it does past any other character.
+                    Text{"nul_inside", std::string("12\0 34", 6)},
+                    Text{"nul_first", std::string(1, '\0') + "12"}),
     [](const auto& info) { return info.param.name; });
-
-// The reading goes on past a NUL byte, as it does past any other character.
-TEST(StrToInt, RefusesATextWithANulInside) {
-    EXPECT_THROW(StrToInt(std::string("4\0"
-                                      "0",
-                                      3)),
-                 EConvertError);
-}
 
 // Every 32-bit value survives being written in each accepted form and read back.
 TEST(StrToInt, ReadsBackRandomValuesInEveryForm) {
