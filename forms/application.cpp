@@ -60,8 +60,32 @@ QString TitleFromExecutable(const QString& path) {
     return name.left(1) + name.mid(1).toLower();
 }
 
+namespace {
+
+// The text in a directional isolate of its own, so that no direction control in it
+// (an unended U+202E, say) reorders what comes after it. Isolates the text ends
+// without beginning them, or begins without ending them, are matched by more of
+// the outer ones, which keeps it whole.
+QString Isolated(const QString& text) {
+    qsizetype open = 0, unmatched = 0;
+    for (QChar ch : text) {
+        if (ch == u'\u2066' || ch == u'\u2067' || ch == u'\u2068') // LRI, RLI, FSI
+            ++open;
+        else if (ch == u'\u2069') // PDI
+            open > 0 ? --open : ++unmatched;
+    }
+    return QString(unmatched + 1, u'\u2068') + text + QString(open + 1, u'\u2069');
+}
+
+} // namespace
+
 QString ErrorBoxText(std::string_view message) {
     QString text = FromUtf8(message);
+    // What the message quotes is the user's.
+    const qsizetype open = text.indexOf(u'\''), close = text.lastIndexOf(u'\'');
+    if (open >= 0 && close > open)
+        text = text.first(open + 1) + Isolated(text.sliced(open + 1, close - open - 1)) +
+               text.sliced(close);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         text += u'.';
     return text;

@@ -39,7 +39,8 @@ TApplication& Application();
 QString TitleFromExecutable(const QString& path);
 
 // The error box's text: the message, with a full stop when it does not end in one
-// (or in a character that sorts before it).
+// (or in a character that sorts before it), and what it quotes, from its first
+// apostrophe to its last, in a directional isolate (U+2068 ... U+2069).
 QString ErrorBoxText(std::string_view message);
 
 // A modal notice with the application's title and an "OK" button; returns once the

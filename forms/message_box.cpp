@@ -137,8 +137,11 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& te
     const qsizetype maxLines = std::max(1, room / metrics.lineSpacing());
     const int width = available.width() / 2 - 2; // the label rounds a line up by a pixel or so
     text_ = FitText(text, metrics, width, maxLines);
-    label->setText(
-        WrapLines(text_, metrics, width, maxLines).value_or(QStringList{text_}).join(u'\n'));
+    // Line separators, not new paragraphs: the text's directions are worked out over
+    // all of it, so an isolate opened on one line still ends on another.
+    label->setText(WrapLines(text_, metrics, width, maxLines)
+                       .value_or(QStringList{text_})
+                       .join(QChar::LineSeparator));
     // Screen readers are given the text that is shown.
     label->setAccessibleName(text_);
     setAccessibleName(title);

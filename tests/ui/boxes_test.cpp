@@ -3,11 +3,49 @@
 // how a box lays out and wraps its text, and how it stays with its window.
 #include "tests/ui/window_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// Whether the error box's own words after what it quotes read from left to right,
+// each word right of the one before on its line, where text is laid out as the
+// box's label lays it out: as a text document, in the label's font.
+bool ReadsLeftToRight(const QString& text, const QFont& font) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    document.documentLayout()->documentSize(); // lays it out
+    const QString words = "' is not a valid integer value";
+    const qsizetype start = QString(text).replace(QChar::LineSeparator, ' ').lastIndexOf(words);
+    if (start < 0)
+        return false;
+    int previousBlock = -1, previousLine = -1;
+    qreal previousX = 0;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (words[i - 1] != ' ')
+            continue;
+        const QTextBlock block = document.findBlock(int(start + i));
+        const int position = int(start + i) - block.position();
+        const QTextLine line = block.layout()->lineForTextPosition(position);
+        const qreal x = line.cursorToX(position);
+        if (block.blockNumber() == previousBlock && line.lineNumber() == previousLine &&
+            x <= previousX)
+            return false;
+        previousBlock = block.blockNumber();
+        previousLine = line.lineNumber();
+        previousX = x;
+    }
+    return true;
+}
+
+} // namespace
 
 class BoxesTest : public WindowFixture {
     Q_OBJECT
@@ -34,7 +72,7 @@ private slots:
         QTest::keyClick(w->Edit1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text, "Меньше градус не бывает");
-        QCOMPARE(boxes.seen[1].text, "'' is not a valid integer value.");
+        QCOMPARE(boxes.seen[1].text, "'\u2068\u2069' is not a valid integer value.");
         QVERIFY(boxes.seen[1].icon);
         QCOMPARE(boxes.seen[1].title, Application().Title());
         QCOMPARE(w->Edit1->text(), "5");
@@ -65,8 +103,8 @@ private slots:
         BoxAnswerer boxes(*w);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.seen[0].text.startsWith("'777"));
-        QVERIFY(boxes.seen[0].text.endsWith("' is not a valid integer value."));
+        QVERIFY(boxes.seen[0].text.startsWith("'\u2068777"));
+        QVERIFY(boxes.seen[0].text.endsWith("7\u2069' is not a valid integer value."));
         QVERIFY(boxes.seen[0].text.contains("7 … 7")); // both ends, as much as fits
         QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(boxes.seen[0].frame));
         QVERIFY(boxes.seen[0].textFits);
@@ -82,13 +120,23 @@ private slots:
         QTest::addColumn<QByteArray>("pasted"); // UTF-8, as another program offers it
         QTest::addColumn<QString>("message");
         QTest::newRow("Cyrillic") << QByteArray("двадцать")
-                                  << "'двадцать' is not a valid integer value.";
+                                  << "'\u2068двадцать\u2069' is not a valid integer value.";
         QTest::newRow("full-width digits")
-            << QByteArray("２０") << "'２０' is not a valid integer value.";
-        QTest::newRow("emoji") << QByteArray("20🍺") << "'20🍺' is not a valid integer value.";
-        QTest::newRow("a lone invalid byte") << QByteArray("2\xff"
-                                                           "0")
-                                             << "'2\uFFFD0' is not a valid integer value.";
+            << QByteArray("２０") << "'\u2068２０\u2069' is not a valid integer value.";
+        QTest::newRow("emoji") << QByteArray("20🍺")
+                               << "'\u206820🍺\u2069' is not a valid integer value.";
+        QTest::newRow("a lone invalid byte")
+            << QByteArray("2\xff"
+                          "0")
+            << "'\u20682\uFFFD0\u2069' is not a valid integer value.";
+        QTest::newRow("a NUL inside")
+            << QByteArray("12\0 34", 6)
+            << QString("'\u206812") + QChar(0) + " 34\u2069' is not a valid integer value.";
+        QTest::newRow("a NUL first")
+            << QByteArray("\0"
+                          "12",
+                          3)
+            << QString("'\u2068") + QChar(0) + "12\u2069' is not a valid integer value.";
     }
     void foreignCharactersAreRefusedWithTheExactMessage() {
         QFETCH(QByteArray, pasted);
@@ -131,7 +179,8 @@ private slots:
         });
         poll.start(20);
         QTest::keyClick(w->Edit3, Qt::Key_Return);
-        QCOMPARE(lines.replace('\n', ' '), "'<b>20</b>' is not a valid integer value.");
+        QCOMPARE(lines.replace(QChar::LineSeparator, ' '),
+                 "'\u2068<b>20</b>\u2069' is not a valid integer value.");
         QVERIFY(!shown.isNull());
         QVERIFY(shown.convertToFormat(QImage::Format_RGB32) ==
                 plain.convertToFormat(QImage::Format_RGB32));
@@ -410,7 +459,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("letter") << "'abc' is not a valid integer value"
-                                << "'abc' is not a valid integer value.";
+                                << "'\u2068abc\u2069' is not a valid integer value.";
         QTest::newRow("already a full stop") << "Done."
                                              << "Done.";
         QTest::newRow("sorts before the full stop") << "Stop!"
@@ -425,12 +474,65 @@ private slots:
                                << "";
         QTest::newRow("long, kept whole")
             << "'" + QString(1000, 'x') + "' is not a valid integer value"
-            << "'" + QString(1000, 'x') + "' is not a valid integer value.";
+            << "'\u2068" + QString(1000, 'x') + "\u2069' is not a valid integer value.";
     }
     void errorBoxAddsAFullStop() {
         QFETCH(QString, message);
         QFETCH(QString, text);
         QCOMPARE(ErrorBoxText(message.toStdString()), text);
+    }
+
+    // What the message quotes is the user's, set apart in a directional isolate
+    // (U+2068 ... U+2069, which shows nothing), so that no direction control the user
+    // typed reorders the box's own words; the user's characters stay as they were.
+    void errorBoxIsolatesWhatItQuotes_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        const QString words = "' is not a valid integer value";
+        QTest::newRow("an unended right-to-left override")
+            << "'\u202E04" + words << "'\u2068\u202E04\u2069" + words + ".";
+        QTest::newRow("apostrophes inside")
+            << "'it's 4" + words << "'\u2068it's 4\u2069" + words + ".";
+        QTest::newRow("an isolate ended that was never begun")
+            << "'4\u2069\u202E0" + words << "'\u2068\u20684\u2069\u202E0\u2069" + words + ".";
+        QTest::newRow("an isolate begun that never ends")
+            << "'\u20674\u202E0" + words << "'\u2068\u20674\u202E0\u2069\u2069" + words + ".";
+        QTest::newRow("nothing quoted") << "Плохо"
+                                        << "Плохо.";
+    }
+    void errorBoxIsolatesWhatItQuotes() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        const QString shown = ErrorBoxText(message.toStdString());
+        QCOMPARE(shown, text);
+        if (shown.contains("' is not"))
+            QVERIFY2(ReadsLeftToRight(shown, QApplication::font("QMessageBox")), qPrintable(shown));
+    }
+
+    // As the user meets it: typed into the strength, or pasted at the end of a text
+    // long enough for the box to break it into lines.
+    void aDirectionControlTypedReordersNothingInTheBox() {
+        QApplication::clipboard()->setText("\u202E04");
+        w->Edit1->selectAll();
+        QTest::keyClick(w->Edit1, Qt::Key_V, Qt::ControlModifier);
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, "'\u2068\u202E04\u2069' is not a valid integer value.");
+        QVERIFY(ReadsLeftToRight(boxes.seen[0].text, boxes.seen[0].font));
+
+        QString typed;
+        while (typed.size() < 300)
+            typed += "abc ";
+        typed += "\u202E04";
+        const TMessageBox box(
+            w.get(), "fendo2",
+            ErrorBoxText("'" + typed.toStdString() + "' is not a valid integer value"),
+            QStyle::SP_MessageBoxCritical);
+        const auto* label = box.findChild<QLabel*>("text");
+        QVERIFY(label);
+        QVERIFY(label->text().contains(QChar::LineSeparator));
+        QVERIFY2(ReadsLeftToRight(label->text(), label->font()), qPrintable(label->text()));
     }
 };
 

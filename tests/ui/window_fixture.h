@@ -17,7 +17,7 @@
 
 struct Box {
     QString title, text; // the text as shown, before it is broken into lines
-    QString lines;       // the label's lines, joined by newlines
+    QString lines;       // the label's lines, joined by newlines (it has line separators)
     QFont font;          // the label's
     bool icon;
     QString edit1; // what the strength field held while the box was open
@@ -54,7 +54,8 @@ private:
             return;
         const auto* text = box->findChild<QLabel*>("text");
         const auto* ok = box->findChild<QPushButton*>("OK");
-        seen.append({box->windowTitle(), box->Text(), text ? text->text() : "(no text)",
+        seen.append({box->windowTitle(), box->Text(),
+                     text ? QString(text->text()).replace(QChar::LineSeparator, '\n') : "(no text)",
                      text ? text->font() : QFont(), box->findChild<QLabel*>("icon") != nullptr,
                      window_.Edit1->text(), box->frameGeometry(), text ? text->width() : 0,
                      text && TextFits(*text), ok ? ok->text() : "(no button)", box->size(),
