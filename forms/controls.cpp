@@ -16,6 +16,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
+#include <QTextBoundaryFinder>
+#include <QValidator>
 #include <QWindow>
 
 #include <limits>
@@ -50,6 +52,25 @@ public:
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
+};
+
+// A field's limit in characters as the user sees them. An edit that would go past
+// it, a paste as much as a key, is refused whole: cut to fit, a pasted number would
+// silently become another, and a cut by code units could split a character.
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(QObject* edit, int limit) : QValidator(edit), limit_(limit) {}
+
+    State validate(QString& text, int&) const override {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        int count = 0;
+        while (count <= limit_ && characters.toNextBoundary() > 0)
+            ++count;
+        return count <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
 };
 
 } // namespace
@@ -191,6 +212,10 @@ void TLabel::FitWidth() {
 TEdit::TEdit(TForm* owner, const QString& name) : QLineEdit(owner->Client()) {
     setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max()); // any length unless limited
+}
+
+void TEdit::SetMaxLength(int characters) {
+    setValidator(new CharacterLimit(this, characters));
 }
 
 TRadioGroup::TRadioGroup(TForm* owner, const QString& name) : QGroupBox(owner->Client()) {

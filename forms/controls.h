@@ -87,6 +87,9 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     TEdit(TForm* owner, const QString& name);
+    // At most this many characters as the user sees them (a letter with its
+    // accents, an emoji), never half of one; an edit that would hold more is refused.
+    void SetMaxLength(int characters);
 };
 
 // A framed group of radio buttons, one column, exactly one item selected. The

@@ -91,7 +91,7 @@ TFendo2::TFendo2() : TForm(570, 415) {
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
     Edit1 = MakeEdit(this, u"Edit1"_s, u"40"_s, {110, 16, 33, 23}, &arial);
-    Edit1->setMaxLength(3);
+    Edit1->SetMaxLength(3);
     RadioGroup3 = MakeGroup(this, u"RadioGroup3"_s, u"Пивом запивать будем ?"_s,
                             {u"Будем"_s, u"Не будем"_s}, 0, {7, 48, 137, 49}, &arial);
     RadioGroup5 = MakeGroup(this, u"RadioGroup5"_s, u"Ваш пол"_s, {u"Мужской"_s, u"Женский"_s}, 0,

@@ -4,6 +4,7 @@
 #include "tests/ui/window_fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -272,6 +273,36 @@ private slots:
         w->Edit2->clear();
         QTest::keyClicks(w->Edit2, "12345 abc");
         QCOMPARE(w->Edit2->text(), "12345 abc");
+    }
+
+    // Characters as the user sees them: an emoji, or a letter with its accents, is
+    // one. A paste that would make more than three is refused whole, so the field
+    // never holds half of one, nor a pasted number cut short into another.
+    void theStrengthCountsCharactersAsTheUserSeesThem_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("digits and an emoji") << "40🍺"
+                                             << "40🍺";
+        QTest::newRow("a letter and its accent") << "40e\u0301"
+                                                 << "40e\u0301";
+        QTest::newRow("a letter and two accents") << "4e\u0301\u0302"
+                                                  << "4e\u0301\u0302";
+        QTest::newRow("a flag") << "12🇷🇺"
+                                << "12🇷🇺";
+        QTest::newRow("four digits") << "1234"
+                                     << "40";
+        QTest::newRow("an emoji too many") << "40🍺🍺"
+                                           << "40";
+        QTest::newRow("an accented letter too many") << "400e\u0301"
+                                                     << "40";
+    }
+    void theStrengthCountsCharactersAsTheUserSeesThem() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QApplication::clipboard()->setText(pasted);
+        w->Edit1->selectAll();
+        QTest::keyClick(w->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->Edit1->text(), kept);
     }
 
     void tabGoesThroughTheControlsInOrder() {
