@@ -8,12 +8,66 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <mutex>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Qt's messages while the application starts, held back until it is known whether
+// it could open a display.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+std::mutex heldLock;
+std::vector<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // While the application starts, Qt gives up only when no platform plugin could
+    // be initialized, which for a desktop's platform means that no display could be
+    // opened. Qt would advise reinstalling the program and abort; one line says what
+    // is wrong, and the exit code that it failed.
+    if (type == QtFatalMsg) {
+        std::fputs("fendo2: не удалось открыть дисплей, нужен графический сеанс\n", stderr);
+        std::_Exit(1);
+    }
+    const auto copy = [](const char* s) { return std::string(s ? s : ""); };
+    const std::lock_guard lock(heldLock);
+    held.push_back({type, copy(context.file), copy(context.function), copy(context.category),
+                    context.line, text});
+}
+
+// Holds Qt's messages back from here until the application has started.
+int& Starting(int& argc) {
+    passOn = qInstallMessageHandler(WhileStarting);
+    return argc;
+}
+
+void Started() {
+    qInstallMessageHandler(passOn);
+    const std::lock_guard lock(heldLock);
+    for (const HeldMessage& message : held)
+        passOn(message.type,
+               QMessageLogContext(message.file.c_str(), message.line, message.function.c_str(),
+                                  message.category.c_str()),
+               message.text);
+    held.clear();
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(TitleFromExecutable(applicationFilePath())) {
+    : QApplication(Starting(argc), argv), title_(TitleFromExecutable(applicationFilePath())) {
+    Started();
     if (russian_.load(u":/translations/qtbase_ru.qm"_s))
         installTranslator(&russian_);
 }
