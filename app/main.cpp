@@ -3,13 +3,9 @@
 #include "forms/application.h"
 #include "ui/Unit1.h"
 
-#include <QIcon>
-
-using namespace Qt::StringLiterals;
-
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    application.setWindowIcon(QIcon(u":/fendo2.png"_s));
+    application.setWindowIcon(Fendo2Icon());
     application.setDesktopFileName(QStringLiteral(FENDO2_ID));
     TFendo2 Fendo2;
     Fendo2.show();

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,22 @@ qsizetype FittingPrefix(const QString& word, const QFontMetrics& metrics, int wi
 // The screen a box belongs on: its owner's.
 const QScreen* ScreenFor(const QWidget* owner) {
     return owner && owner->screen() ? owner->screen() : QApplication::primaryScreen();
+}
+
+// The icon as large as the style shows it, at most size pixels square, in the device
+// pixels of a screen of this density: from an image of the icon's own that large
+// where it has one (an icon theme's, say), else from its largest, enlarged by whole
+// pixels, which keeps it sharp where smoothing would blur it.
+QPixmap IconPixmap(const QIcon& icon, int size, qreal ratio) {
+    const QSize shown = icon.actualSize(QSize(size, size));
+    QPixmap pixmap = icon.pixmap(shown, ratio);
+    if (pixmap.width() >= shown.width() * ratio)
+        return pixmap;
+    const int factor = qCeil(ratio);
+    pixmap = icon.pixmap(shown, 1.0)
+                 .scaled(shown * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    pixmap.setDevicePixelRatio(factor);
+    return pixmap;
 }
 
 } // namespace
@@ -107,11 +125,13 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& te
     auto* row = new QHBoxLayout;
     row->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
     column->addLayout(row);
+    const QScreen* screen = ScreenFor(owner);
     if (icon) {
         auto* picture = new QLabel(this);
         picture->setObjectName(u"icon"_s);
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        picture->setPixmap(style()->standardIcon(*icon, nullptr, this).pixmap(size, size));
+        picture->setPixmap(IconPixmap(style()->standardIcon(*icon, nullptr, this), size,
+                                      screen ? screen->devicePixelRatio() : 1.0));
         row->addWidget(picture, 0, Qt::AlignTop);
     }
 
@@ -127,7 +147,6 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& te
     label->setFont(QApplication::font("QMessageBox"));
     // Lines as wide as half the screen, as many as leave room on it for the rest of
     // the box and a window manager's frame.
-    const QScreen* screen = ScreenFor(owner);
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     const QFontMetrics metrics = label->fontMetrics();
     const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this);

@@ -5,7 +5,6 @@
 #include "forms/utf8.h"
 
 #include <QFontDatabase>
-#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -78,10 +77,17 @@ TRadioGroup* MakeGroup(TForm* owner, const QString& name, const QString& caption
 
 } // namespace
 
+QIcon Fendo2Icon() {
+    QIcon icon;
+    for (const QString& file : {u":/fendo2.png"_s, u":/fendo2-2x.png"_s, u":/fendo2-4x.png"_s})
+        icon.addFile(file);
+    return icon;
+}
+
 TFendo2::TFendo2() : TForm(570, 415) {
     setObjectName(u"Fendo2"_s);
     setWindowTitle(u"Fendo2"_s);
-    setWindowIcon(QIcon(u":/fendo2.png"_s));
+    setWindowIcon(Fendo2Icon());
     setFont(WindowFont());
     // The window font is everyone's but those given Arial here.
     const QFont arial = Arial(11), large = Arial(16), largeBold = Arial(16, true);

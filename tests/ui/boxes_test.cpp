@@ -482,6 +482,22 @@ private slots:
         QCOMPARE(ErrorBoxText(message.toStdString()), text);
     }
 
+    // The error box's icon is drawn in the screen's own device pixels, not a bitmap
+    // of fewer stretched over them (the scaled run has two device pixels a pixel).
+    void theErrorBoxIconIsDrawnAtTheScreensDensity_data() { AddStyleRows(); }
+    void theErrorBoxIconIsDrawnAtTheScreensDensity() {
+        QFETCH(QString, style);
+        const StyleInUse use(style);
+        const TMessageBox box(w.get(), "fendo2", "x", QStyle::SP_MessageBoxCritical);
+        const auto* icon = box.findChild<QLabel*>("icon");
+        QVERIFY(icon);
+        const QPixmap pixmap = icon->pixmap();
+        const qreal ratio = w->screen()->devicePixelRatio();
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(QSizeF(pixmap.size()), pixmap.deviceIndependentSize() * ratio);
+        QVERIFY(pixmap.width() >= 32 * ratio);
+    }
+
     // What the message quotes is the user's, set apart in a directional isolate
     // (U+2068 ... U+2069, which shows nothing), so that no direction control the user
     // typed reorders the box's own words; the user's characters stay as they were.

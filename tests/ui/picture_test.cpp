@@ -122,11 +122,32 @@ private slots:
 
     void theBuiltInIconShowsOnAnyBackground() { CheckIcon(":/fendo2.png", 32); }
 
+    // The larger window icons are the 32-px design's very pixels, each repeated.
+    void theLargerIconsAreTheSameDesign_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("factor");
+        QTest::newRow("64 px") << ":/fendo2-2x.png" << 2;
+        QTest::newRow("128 px") << ":/fendo2-4x.png" << 4;
+    }
+    void theLargerIconsAreTheSameDesign() {
+        QFETCH(QString, path);
+        QFETCH(int, factor);
+        const QImage design = QImage(":/fendo2.png").convertToFormat(QImage::Format_ARGB32);
+        const QImage large = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(large.size(), design.size() * factor);
+        for (int y = 0; y < large.height(); ++y)
+            for (int x = 0; x < large.width(); ++x)
+                if (large.pixel(x, y) != design.pixel(x / factor, y / factor))
+                    QFAIL(qPrintable(QString("differs at (%1, %2)").arg(x).arg(y)));
+    }
+
+    // Every scale finds a sharp image: 32 px for scale 1, 64 for 2, 128 for 4.
     void theWindowHandsOutTheIcon() {
         const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
         QVERIFY(!icon.isNull());
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
-        QCOMPARE(w->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(w->windowIcon().availableSizes(),
+                 (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
     }
 };
 
