@@ -28,6 +28,7 @@ struct Box {
     QSize size;         // the box without its frame
     QRect textAt, okAt; // within the box
     int spacing;        // the style's between text and button
+    QFont okFont;       // the button's
 };
 
 inline bool TextFits(const QLabel& label) {
@@ -60,7 +61,8 @@ private:
                      window_.Edit1->text(), box->frameGeometry(), text ? text->width() : 0,
                      text && TextFits(*text), ok ? ok->text() : "(no button)", box->size(),
                      text ? text->geometry() : QRect(), ok ? ok->geometry() : QRect(),
-                     box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box)});
+                     box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box),
+                     ok ? ok->font() : QFont()});
         QTest::keyClick(box, static_cast<Qt::Key>(key_));
     }
     const TFendo2& window_;
