@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "forms/application.h"
 
-#include "forms/controls.h"
 #include "forms/message_box.h"
 #include "forms/utf8.h"
 #include "runtime/conversions.h"
 
 #include <QFileInfo>
+#include <QMainWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,10 +87,10 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 
 namespace {
 
-// The window a box belongs to: the program's form that is on screen.
+// The window a box belongs to: the program's form (a main window) that is on screen.
 QWidget* OwnerOfBoxes() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<TForm*>(window) && window->isVisible())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
             return window;
     return nullptr;
 }

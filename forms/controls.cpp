@@ -75,13 +75,6 @@ private:
 
 } // namespace
 
-bool FrameJustKnown(const QWidget& window, bool& known) {
-    if (known || window.frameGeometry() == window.geometry())
-        return false;
-    known = true;
-    return true;
-}
-
 TForm::TForm(int clientWidth, int clientHeight)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -130,7 +123,7 @@ void TForm::setVisible(bool visible) {
 // is, the window is placed again so that the frame too is on the screen.
 void TForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (FrameJustKnown(*this, framed_))
+    if (frame_.JustKnown(*this))
         Place();
 }
 

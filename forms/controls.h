@@ -5,6 +5,8 @@
 // offering what the main window uses: numbered names and event handlers that run
 // through the application's Dispatch. Texts are Qt's own strings.
 
+#include "forms/frame_watch.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -24,11 +26,6 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar Key)>;
 
 class TButton;
-
-// Whether the window manager's frame round this top-level window has just become
-// known: true once, the first time its frame and client area differ. A window
-// placed before it was framed is placed again then.
-bool FrameJustKnown(const QWidget& window, bool& known);
 
 // A window of fixed size: a menu bar above a client area of the given size.
 class TForm : public QMainWindow {
@@ -66,7 +63,7 @@ private:
     TButton* default_ = nullptr;
     bool activated_ = false;
     std::optional<QPoint> place_;
-    bool framed_ = false; // the window manager's frame has been seen round the window
+    FrameWatch frame_;
 };
 
 class TLabel : public QLabel {

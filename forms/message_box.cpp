@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "forms/message_box.h"
 
-#include "forms/controls.h"
-
 #include <QApplication>
 #include <QBoxLayout>
 #include <QIcon>
@@ -183,7 +181,7 @@ void TMessageBox::Show(QWidget* owner, const QString& title, const QString& text
 // again with its frame.
 void TMessageBox::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    if (FrameJustKnown(*this, framed_))
+    if (frame_.JustKnown(*this))
         Centre();
 }
 
@@ -209,8 +207,7 @@ void TMessageBox::changeEvent(QEvent* event) {
     // A window manager that leaves the box where it was put never moves it: its
     // frame is looked for once the box is active as well, or the user's first drag
     // would find it, and the box would jump back to the centre.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
-        FrameJustKnown(*this, framed_))
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && frame_.JustKnown(*this))
         Centre();
     QWidget* owner = parentWidget();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && owner &&

@@ -6,6 +6,8 @@
 // owner window, so that a window manager keeps the two together, and the owner is
 // never left blocked with the box out of sight.
 
+#include "forms/frame_watch.h"
+
 #include <QDialog>
 #include <QFontMetrics>
 #include <QStyle>
@@ -34,7 +36,7 @@ private:
     void Centre();
 
     QString text_;
-    bool framed_ = false; // the window manager's frame has been seen round the box
+    FrameWatch frame_;
 };
 
 // The text broken into lines no wider than width: at spaces, and inside a word only
