@@ -5,7 +5,7 @@
 // and no allocation. What the estimate costs beyond this is the price of its
 // interface; a core test holds the two to the same results.
 
-#include "core/extended.h"
+#include "core/amount.h"
 #include "runtime/conversions.h"
 
 #include <cstdint>
@@ -26,9 +26,7 @@ struct Result {
 
 namespace detail {
 using E = Extended;
-inline const E k0_2 = Ratio<E>(2, 10), k0_1 = Ratio<E>(1, 10), k0_05 = Ratio<E>(5, 100),
-               k0_03 = Ratio<E>(3, 100), k0_06 = Ratio<E>(6, 100), k0_001 = Ratio<E>(1, 1000),
-               k0_9 = Ratio<E>(9, 10);
+using F = Fractions<E>; // the estimate's own fractions
 
 inline double Less(double c, const E& k) {
     return static_cast<double>(E(c) - k * E(c));
@@ -57,43 +55,43 @@ inline Result Estimate(const Inputs& in) {
     r.strength = Within(StrToInt(in.strength), 5, 5, 96, 96, r.corrections);
     double c = static_cast<double>(E(kGoalGrams[in.goal]) / E(r.strength));
     if (in.beer == 0)
-        c = Less(c, k0_2);
+        c = Less(c, F::k0_2);
     if (in.snack == 0)
-        c = Less(c, k0_2);
+        c = Less(c, F::k0_2);
     if (in.snack == 1)
-        c = Less(c, k0_1);
+        c = Less(c, F::k0_1);
     if (in.snack == 2)
-        c = Less(c, k0_05);
+        c = Less(c, F::k0_05);
     if (in.sex == 1)
-        c = Less(c, k0_2);
+        c = Less(c, F::k0_2);
     if (in.experience == 0)
-        c = Less(c, k0_05);
+        c = Less(c, F::k0_05);
     if (in.experience == 2)
-        c = More(c, k0_05);
+        c = More(c, F::k0_05);
     if (in.experience == 3)
-        c = More(c, k0_1);
+        c = More(c, F::k0_1);
     r.age = Within(StrToInt(in.age), 14, 15, 91, 90, r.corrections);
     if (r.age <= 18)
-        c = More(c, k0_001 * E(r.age));
+        c = More(c, F::k0_001 * E(r.age));
     if (r.age > 18)
-        c = static_cast<double>(E(c) + k0_9 * E(r.age));
+        c = static_cast<double>(E(c) + F::k0_9 * E(r.age));
     if (r.age < 60)
-        c = static_cast<double>(E(c) + k0_9 * E(r.age));
+        c = static_cast<double>(E(c) + F::k0_9 * E(r.age));
     if (r.age >= 60)
-        c = Less(c, k0_001 * E(r.age));
+        c = Less(c, F::k0_001 * E(r.age));
     if (in.smoking == 0)
-        c = Less(c, k0_03);
+        c = Less(c, F::k0_03);
     if (in.smoking == 2)
-        c = Less(c, k0_06);
+        c = Less(c, F::k0_06);
     r.weight = Within(StrToInt(in.weight), 30, 30, 180, 180, r.corrections);
     if (in.hangovers == 1)
-        c = Less(c, k0_05);
+        c = Less(c, F::k0_05);
     if (in.hangovers == 2)
-        c = More(c, k0_05);
+        c = More(c, F::k0_05);
     if (in.place == 1)
-        c = Less(c, k0_03);
+        c = Less(c, F::k0_03);
     if (in.place == 2)
-        c = More(c, k0_1);
+        c = More(c, F::k0_1);
     if (in.time == 1)
         c = More(c, E(0.5));
     if (in.time == 2)

@@ -16,7 +16,7 @@ namespace {
 // first face before it tries the next one, and would for every control. Where none
 // is installed the whole list stays, and fontconfig's substitutes decide as before.
 QFont Face(const QStringList& families, int pixels, bool bold = false) {
-    const QStringList known = QFontDatabase::families();
+    static const QStringList known = QFontDatabase::families();
     QStringList installed;
     for (const QString& family : families)
         if (known.contains(family, Qt::CaseInsensitive))

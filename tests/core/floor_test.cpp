@@ -36,13 +36,19 @@ TEST(EstimateFloor, SameResultsAsTheEstimateOverRandomInputs) {
     };
     int corrected = 0;
     for (int i = 0; i < 200000; ++i) {
-        Inputs in;
-        in.strength = entry(-10, 110);
-        in.age = entry(-5, 110);
-        in.weight = entry(-10, 220);
-        in.goal = between(0, 2), in.beer = between(0, 1), in.snack = between(0, 3);
-        in.sex = between(0, 1), in.experience = between(0, 3), in.smoking = between(0, 2);
-        in.hangovers = between(0, 2), in.place = between(0, 2), in.time = between(0, 2);
+        // Drawn in the order written: a braced list is evaluated left to right.
+        const Inputs in{.strength = entry(-10, 110),
+                        .age = entry(-5, 110),
+                        .weight = entry(-10, 220),
+                        .goal = between(0, 2),
+                        .beer = between(0, 1),
+                        .snack = between(0, 3),
+                        .sex = between(0, 1),
+                        .experience = between(0, 3),
+                        .smoking = between(0, 2),
+                        .hangovers = between(0, 2),
+                        .place = between(0, 2),
+                        .time = between(0, 2)};
 
         const fendo2::floor::Result floor = fendo2::floor::Estimate(
             {in.strength, in.age, in.weight, in.goal, in.beer, in.snack, in.sex, in.experience,
