@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "forms/application.h"
 
-#include "forms/message_box.h"
-#include "forms/utf8.h"
-#include "runtime/conversions.h"
+#include "forms/dialogs.h"
+#include "runtime/exception.h"
 
 #include <QFileInfo>
-#include <QMainWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,7 +73,7 @@ TApplication::TApplication(int& argc, char** argv)
 void TApplication::Dispatch(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const EConvertError& error) {
+    } catch (const Exception& error) {
         ShowException(error.Message()); // the text quoted whole, past any NUL in it
     } catch (const std::exception& error) {
         ShowException(error.what());
@@ -85,20 +83,8 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
     }
 }
 
-namespace {
-
-// The window a box belongs to: the program's form (a main window) that is on screen.
-QWidget* OwnerOfBoxes() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-} // namespace
-
 void TApplication::ShowException(std::string_view message) {
-    TMessageBox::Show(OwnerOfBoxes(), title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
+    TMessageBox::Show(title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
 }
 
 TApplication& Application() {
@@ -112,39 +98,4 @@ QString TitleFromExecutable(const QString& path) {
     QString name = QFileInfo(path).fileName();
     name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
     return name.left(1) + name.mid(1).toLower();
-}
-
-namespace {
-
-// The text in a directional isolate of its own, so that no direction control in it
-// (an unended U+202E, say) reorders what comes after it. Isolates the text ends
-// without beginning them, or begins without ending them, are matched by more of
-// the outer ones, which keeps it whole.
-QString Isolated(const QString& text) {
-    qsizetype open = 0, unmatched = 0;
-    for (QChar ch : text) {
-        if (ch == u'\u2066' || ch == u'\u2067' || ch == u'\u2068') // LRI, RLI, FSI
-            ++open;
-        else if (ch == u'\u2069') // PDI
-            open > 0 ? --open : ++unmatched;
-    }
-    return QString(unmatched + 1, u'\u2068') + text + QString(open + 1, u'\u2069');
-}
-
-} // namespace
-
-QString ErrorBoxText(std::string_view message) {
-    QString text = FromUtf8(message);
-    // What the message quotes is the user's.
-    const qsizetype open = text.indexOf(u'\''), close = text.lastIndexOf(u'\'');
-    if (open >= 0 && close > open)
-        text = text.first(open + 1) + Isolated(text.sliced(open + 1, close - open - 1)) +
-               text.sliced(close);
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        text += u'.';
-    return text;
-}
-
-void ShowMessage(const QString& text) {
-    TMessageBox::Show(OwnerOfBoxes(), Application().Title(), text);
 }

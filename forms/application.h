@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The application object: its title, the one place where an error that no handler
-// caught is shown, and the notice box every part of the program uses. Handlers of
-// the controls run through Dispatch, so no exception ever unwinds through Qt.
+// The application object: its title, and the one place where an error that no
+// handler caught is shown. Handlers of the controls run through Dispatch, so no
+// exception ever unwinds through Qt.
 
 #include <QApplication>
 #include <QString>
@@ -37,12 +37,3 @@ TApplication& Application();
 // The executable's file name without its folder, cut at the first ".", every
 // character after the first in lower case.
 QString TitleFromExecutable(const QString& path);
-
-// The error box's text: the message, with a full stop when it does not end in one
-// (or in a character that sorts before it), and what it quotes, from its first
-// apostrophe to its last, in a directional isolate (U+2068 ... U+2069).
-QString ErrorBoxText(std::string_view message);
-
-// A modal notice with the application's title and an "OK" button; returns once the
-// user has closed it.
-void ShowMessage(const QString& text);

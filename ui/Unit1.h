@@ -6,7 +6,10 @@
 // that knows which numbered control holds which of the estimate's inputs.
 
 #include "core/estimate.h"
-#include "forms/controls.h"
+#include "forms/extctrls.h"
+#include "forms/form.h"
+#include "forms/menus.h"
+#include "forms/stdctrls.h"
 
 #include <QIcon>
 

@@ -3,7 +3,7 @@
 // What the window tests share: the shown window, a poller that answers every modal
 // box as it appears and records what it showed, and rows for Qt's own styles.
 #include "forms/application.h"
-#include "forms/message_box.h"
+#include "forms/dialogs.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
