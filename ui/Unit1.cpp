@@ -5,6 +5,7 @@
 #include "forms/utf8.h"
 
 #include <QFontDatabase>
+#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -75,14 +76,16 @@ TRadioGroup* MakeGroup(TForm* owner, const QString& name, const QString& caption
     return group;
 }
 
-} // namespace
-
+// The program's icon: its 16-colour 32 x 32 design, and the same pixels at 64 and
+// 128 px, so that a title bar or task switcher on a denser screen finds a sharp one.
 QIcon Fendo2Icon() {
     QIcon icon;
     for (const QString& file : {u":/fendo2.png"_s, u":/fendo2-2x.png"_s, u":/fendo2-4x.png"_s})
         icon.addFile(file);
     return icon;
 }
+
+} // namespace
 
 TFendo2::TFendo2() : TForm(u"Fendo2"_s, 570, 415) {
     SetCaption(u"Fendo2"_s);
