@@ -15,20 +15,40 @@
 #include <optional>
 #include <string_view>
 
+// What a box says: the text as the program built it, and the part of it, if any,
+// that quotes what the user typed (from quoteFrom up to quoteTo). The program's
+// words are always shown whole; a quote too long for the screen is shortened to its
+// two ends.
+struct BoxText {
+    QString text;
+    qsizetype quoteFrom = 0, quoteTo = 0;
+};
+
+// A box's text laid out in its lines: what it reads (the program's words and what it
+// quotes, each control character of the quote as its visible symbol) and what the
+// box's label draws of it (the same, in lines, the quote set apart in directional
+// isolates), with, for each character drawn, the index of the one read that it
+// stands for, and the end of the reading after the last.
+struct BoxLines {
+    QString reading;
+    QString drawn;
+    QList<qsizetype> source;
+};
+
 class TMessageBox : public QDialog {
     Q_OBJECT
 public:
-    TMessageBox(QWidget* owner, const QString& title, const QString& text,
+    TMessageBox(QWidget* owner, const QString& title, const BoxText& text,
                 std::optional<QStyle::StandardPixmap> icon);
 
     // Shows a box owned by the program's window and returns once the user has
     // closed it.
-    static void Show(const QString& title, const QString& text,
+    static void Show(const QString& title, const BoxText& text,
                      std::optional<QStyle::StandardPixmap> icon = std::nullopt);
 
-    // The text as shown, before it is broken into lines: all of it, or, where it
-    // could not fit on the screen, its two ends.
-    const QString& Text() const { return text_; }
+    // The text as it reads: all of it, or, where its quote could not fit on the
+    // screen, with the quote's two ends.
+    const QString& Text() const { return lines_.reading; }
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -38,24 +58,26 @@ protected:
 private:
     void Centre();
 
-    QString text_;
+    BoxLines lines_;
     FrameWatch frame_;
 };
 
-// The text broken into lines no wider than width: at spaces, and inside a word only
-// where the word alone is wider than a line. Nothing when it takes more than
-// maxLines lines.
-std::optional<QStringList> WrapLines(const QString& text, const QFontMetrics& metrics, int width,
-                                     qsizetype maxLines);
+// Where the text breaks into lines no wider than width: at spaces (which the break
+// takes the place of), at line separators (likewise), and inside a word only where
+// the word alone is wider than a line; every character counts a pixel wide at
+// least. Nothing when the lines, as laid out in the font, take more than height
+// pixels, or more lines of the font's own spacing than fit in it.
+std::optional<QList<QStringView>> WrapLines(QStringView text, const QFont& font, int width,
+                                            int height);
 
-// What of the text fits in maxLines lines: all of it, or as much of both its ends
-// as fits, with " … " between them.
-QString FitText(const QString& text, const QFontMetrics& metrics, int width, qsizetype maxLines);
+// The text in lines within width and height: all of it, or with as much of both
+// ends of its quote as fits, " … " between them.
+BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height);
 
 // The error box's text: the message, with a full stop when it does not end in one
-// (or in a character that sorts before it), and what it quotes, from its first
-// apostrophe to its last, in a directional isolate (U+2068 ... U+2069).
-QString ErrorBoxText(std::string_view message);
+// (or in a character that sorts before it), quoting what lies between its first
+// apostrophe and its last.
+BoxText ErrorBoxText(std::string_view message);
 
 // A modal notice with the application's title and an "OK" button; returns once the
 // user has closed it.
