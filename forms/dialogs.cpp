@@ -401,6 +401,14 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const BoxText& te
     row->addWidget(label, 1, Qt::AlignHCenter);
 
     column->addWidget(ok, 0, Qt::AlignHCenter);
+    // As wide as the title in the title bar's font, which title bars draw in bold,
+    // beside the buttons a window manager may put there (icon, minimize, maximize,
+    // close) and room round it: the shortest notice would otherwise have its title
+    // cut short.
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    column->addStrut(QFontMetrics(titleFont).horizontalAdvance(title) +
+                     6 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     ok->setFocus();
     column->activate(); // the box has its final size before it is placed
     Centre();

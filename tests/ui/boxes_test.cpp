@@ -417,6 +417,23 @@ private slots:
                  qPrintable(QString::number(box.okAt.top() - box.textAt.bottom() - 1)));
     }
 
+    // The shortest notice, and a box under a longer title: each as wide as its title
+    // in the title bar's bold face, with room for four buttons of a title bar's height.
+    void aBoxIsWideEnoughForItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the program's") << Application().Title();
+        QTest::newRow("a long one") << "Сколько можно выпить: очень длинный заголовок";
+    }
+    void aBoxIsWideEnoughForItsTitle() {
+        QFETCH(QString, title);
+        const TMessageBox box(w.get(), title, {"Рановато еще пить"}, std::nullopt);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+        QVERIFY2(box.width() >= QFontMetrics(font).horizontalAdvance(title) + buttons,
+                 qPrintable(QString::number(box.width())));
+    }
+
     // Whatever a window manager allows: a box minimized alone takes the window it
     // blocks with it, and comes back when that window is restored.
     void aMinimizedBoxTakesItsWindowAlong() {
