@@ -44,12 +44,6 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
                     context.line, text});
 }
 
-// Holds Qt's messages back from here until the application has started.
-int& Starting(int& argc) {
-    passOn = qInstallMessageHandler(WhileStarting);
-    return argc;
-}
-
 void Started() {
     qInstallMessageHandler(passOn);
     const std::lock_guard lock(heldLock);
@@ -63,8 +57,13 @@ void Started() {
 
 } // namespace
 
+TApplication TApplication::Start(int& argc, char** argv) {
+    passOn = qInstallMessageHandler(WhileStarting);
+    return TApplication(argc, argv);
+}
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(Starting(argc), argv), title_(TitleFromExecutable(applicationFilePath())) {
+    : QApplication(argc, argv), title_(TitleFromExecutable(applicationFilePath())) {
     Started();
     if (russian_.load(u":/translations/qtbase_ru.qm"_s))
         installTranslator(&russian_);

@@ -14,7 +14,10 @@
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    // The application, started with Qt's messages held back until it is known
+    // whether Qt could start: where it cannot, one line says why and the process
+    // exits with 1.
+    static TApplication Start(int& argc, char** argv);
 
     // Taken from the executable's file name, as the taskbar and every box show it.
     QString Title() const { return title_; }
@@ -27,6 +30,8 @@ public:
     void ShowException(std::string_view message);
 
 private:
+    TApplication(int& argc, char** argv);
+
     QString title_;
     QTranslator russian_; // Qt's own texts, whatever the user's locale
 };
