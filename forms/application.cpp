@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Qt's messages while the application starts, held back until it is known whether
-// it could open a display.
+// it could open a display. The context's strings are kept as Qt gave them, an
+// absent one apart from an empty one, as Qt's formatting tells them apart (no
+// category is the default one, printed without its ": ").
 struct HeldMessage {
     QtMsgType type;
-    std::string file, function, category;
+    std::optional<std::string> file, function, category;
     int line;
     QString text;
+
+    QMessageLogContext Context() const {
+        const auto given = [](const std::optional<std::string>& s) {
+            return s ? s->c_str() : nullptr;
+        };
+        return {given(file), line, given(function), given(category)};
+    }
 };
 std::mutex heldLock;
 std::vector<HeldMessage> held;
@@ -38,20 +48,21 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
         std::fputs("fendo2: не удалось открыть дисплей, нужен графический сеанс\n", stderr);
         std::_Exit(1);
     }
-    const auto copy = [](const char* s) { return std::string(s ? s : ""); };
+    const auto kept = [](const char* s) {
+        return s ? std::optional<std::string>(s) : std::nullopt;
+    };
     const std::lock_guard lock(heldLock);
-    held.push_back({type, copy(context.file), copy(context.function), copy(context.category),
+    held.push_back({type, kept(context.file), kept(context.function), kept(context.category),
                     context.line, text});
 }
 
+// From here Qt's messages go to the handler that was in place before, Qt's own
+// unless another was installed, the held ones first.
 void Started() {
     qInstallMessageHandler(passOn);
     const std::lock_guard lock(heldLock);
     for (const HeldMessage& message : held)
-        passOn(message.type,
-               QMessageLogContext(message.file.c_str(), message.line, message.function.c_str(),
-                                  message.category.c_str()),
-               message.text);
+        passOn(message.type, message.Context(), message.text);
     held.clear();
 }
 
