@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Qt's messages while the application starts, held back until it is known whether
-// it could open a display. The context's strings are kept as Qt gave them, an
+// Qt could start. The context's strings are kept as Qt gave them, an
 // absent one apart from an empty one, as Qt's formatting tells them apart (no
 // category is the default one, printed without its ": ").
 struct HeldMessage {
@@ -39,21 +40,40 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 
-void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    // While the application starts, Qt gives up only when no platform plugin could
-    // be initialized, which for a desktop's platform means that no display could be
-    // opened. Qt would advise reinstalling the program and abort; one line says what
-    // is wrong, and the exit code that it failed.
-    if (type == QtFatalMsg) {
+// Whether Qt said that it could not open the display: its X11 platform's words.
+bool NoDisplay(const HeldMessage& message) {
+    return message.category == "qt.qpa.xcb" &&
+           message.text.startsWith(u"could not connect to display"_s);
+}
+
+// Qt gives up while the application starts when no platform plugin could be
+// initialized; it would advise reinstalling the program and abort. Where the
+// display could not be opened, one line says so; for any other failure a line says
+// that the interface could not start, then what Qt said, as Qt prints it. Either
+// way the exit code says that it failed.
+[[noreturn]] void StartFailed() {
+    if (std::any_of(held.begin(), held.end(), NoDisplay)) {
         std::fputs("fendo2: не удалось открыть дисплей, нужен графический сеанс\n", stderr);
         std::_Exit(1);
     }
+    std::fputs("fendo2: не удалось запустить графический интерфейс, Qt сообщает:\n", stderr);
+    for (const HeldMessage& message : held)
+        std::fprintf(stderr, "%s\n",
+                     qFormatLogMessage(message.type, message.Context(), message.text)
+                         .toLocal8Bit()
+                         .constData());
+    std::_Exit(1);
+}
+
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const auto kept = [](const char* s) {
         return s ? std::optional<std::string>(s) : std::nullopt;
     };
     const std::lock_guard lock(heldLock);
     held.push_back({type, kept(context.file), kept(context.function), kept(context.category),
                     context.line, text});
+    if (type == QtFatalMsg)
+        StartFailed();
 }
 
 // From here Qt's messages go to the handler that was in place before, Qt's own

@@ -15,8 +15,8 @@ class TApplication : public QApplication {
     Q_OBJECT
 public:
     // The application, started with Qt's messages held back until it is known
-    // whether Qt could start: where it cannot, one line says why and the process
-    // exits with 1.
+    // whether Qt could start: where it cannot, the program says why and exits
+    // with 1.
     static TApplication Start(int& argc, char** argv);
 
     // Taken from the executable's file name, as the taskbar and every box show it.
