@@ -5,8 +5,10 @@
 #include "runtime/exception.h"
 
 #include <QFileInfo>
+#include <QStyleHints>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -98,6 +100,32 @@ TApplication::TApplication(int& argc, char** argv)
     Started();
     if (russian_.load(u":/translations/qtbase_ru.qm"_s))
         installTranslator(&russian_);
+
+    blinkIdle_.setObjectName(u"blinkIdle"_s);
+    blinkIdle_.setSingleShot(true);
+    blinkIdle_.setInterval(std::chrono::seconds(10));
+    connect(&blinkIdle_, &QTimer::timeout, this, [this] {
+        stoppedFlashTime_ = styleHints()->cursorFlashTime();
+        styleHints()->setCursorFlashTime(0); // no blink, the cursor drawn
+    });
+    blinkIdle_.start();
+    installEventFilter(this); // an application's filter sees the events of every object
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (stoppedFlashTime_) {
+            styleHints()->setCursorFlashTime(*stoppedFlashTime_);
+            stoppedFlashTime_.reset();
+        }
+        blinkIdle_.start();
+        break;
+    default: break;
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {

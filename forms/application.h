@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTimer>
 #include <QTranslator>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class TApplication : public QApplication {
@@ -29,11 +31,19 @@ public:
     // The error box for a failure no handler caught; the message is UTF-8.
     void ShowException(std::string_view message);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TApplication(int& argc, char** argv);
 
     QString title_;
     QTranslator russian_; // Qt's own texts, whatever the user's locale
+    // The cursor's blink stops, the cursor drawn, after a while without a key or
+    // click in any of the program's windows, so that a window left open does not
+    // wake the machine; the next key or click starts it again.
+    QTimer blinkIdle_{this};
+    std::optional<int> stoppedFlashTime_; // while the blink is stopped, the desktop's
 };
 
 // The application of this process, as the controls reach it.
