@@ -51,7 +51,7 @@ QString Pasted(const char* kind) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    auto application = TApplication::Start(argc, argv);
     QString text = argc == 2 ? Pasted(argv[1]) : QString();
     if (text.isEmpty()) {
         std::fprintf(stderr, "usage: %s words|combining|isolates\n", argv[0]);

@@ -57,7 +57,7 @@ Window& TheWindow() {
     static char name[] = "fendo2";
     static char* argv[] = {name, nullptr};
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static Window window{{argc, argv}};
+    static Window window{TApplication::Start(argc, argv)};
     static const bool limited = (window.strength->SetMaxLength(3), true);
     (void)offscreen;
     (void)limited;
