@@ -688,6 +688,28 @@ private slots:
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),
                  reading.mid(3, reading.lastIndexOf("' is") - 3));
+        // The label's menu: all of it selected, then copied.
+        QApplication::clipboard()->clear();
+        QStringList items;
+        const auto choose = [&](int index) {
+            QTimer::singleShot(50, [&, index] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                items.clear();
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator())
+                        items << action->text();
+                menu->actions().value(index)->trigger();
+                menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
+            QApplication::sendEvent(label, &event);
+        };
+        choose(2); // after the separator
+        choose(0);
+        QCOMPARE(items, QStringList({"&Копировать", "Выделить всё"}));
+        QCOMPARE(QApplication::clipboard()->text(), reading);
     }
 };
 
