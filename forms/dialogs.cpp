@@ -32,15 +32,59 @@ QString Unshared(QStringView text) {
     return QString::fromRawData(text.data(), text.size());
 }
 
+// The most characters a line of this width holds: as many as would fill it at half
+// the font's average width each. A line of more could show only marks on a letter
+// and characters that take no room, and would cost its measuring for nothing.
+qsizetype MostOnALine(const QFontMetrics& metrics, int width) {
+    return std::max<qsizetype>(1, 2 * qsizetype(width) / std::max(1, metrics.averageCharWidth()));
+}
+
+// A font's measures of lines, each taken once however often it is asked for: the
+// shortening of a quote lays out the same lines again and again.
+class Measures {
+public:
+    explicit Measures(const QFont& font) : font_(font), metrics_(font) {}
+
+    const QFontMetrics& Metrics() const { return metrics_; }
+
+    int Width(QStringView line) {
+        return Cached(widths_, line, [&] { return metrics_.horizontalAdvance(Unshared(line)); });
+    }
+
+    // How tall a line is as laid out: as tall as the tallest of the faces its
+    // characters are drawn from, which may be taller than the font's own.
+    qreal Height(QStringView line) {
+        return Cached(heights_, line, [&] {
+            QTextLayout layout(line.toString(), font_);
+            layout.beginLayout();
+            const QTextLine laidOut = layout.createLine();
+            layout.endLayout();
+            return laidOut.height();
+        });
+    }
+
+private:
+    template <typename Value, typename Measure>
+    static Value Cached(QHash<QString, Value>& cache, QStringView line, Measure measure) {
+        const auto known = cache.constFind(Unshared(line));
+        return known != cache.cend() ? *known : *cache.insert(line.toString(), measure());
+    }
+
+    QFont font_;
+    QFontMetrics metrics_;
+    QHash<QString, int> widths_;
+    QHash<QString, qreal> heights_;
+};
+
 // The longest start of word no wider than width, one character at least, never
 // ending between the two halves of a surrogate pair.
-qsizetype FittingPrefix(QStringView word, const QFontMetrics& metrics, int width, qsizetype most) {
+qsizetype FittingPrefix(QStringView word, Measures& measures, int width, qsizetype most) {
     qsizetype low = 1, high = std::min(word.size(), most);
-    if (metrics.horizontalAdvance(Unshared(word.first(high))) <= width)
+    if (measures.Width(word.first(high)) <= width)
         low = high; // characters that take no room, a run of marks, say
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(Unshared(word.first(middle))) <= width)
+        if (measures.Width(word.first(middle)) <= width)
             low = middle;
         else
             high = middle - 1;
@@ -49,21 +93,60 @@ qsizetype FittingPrefix(QStringView word, const QFontMetrics& metrics, int width
     return cut > 0 ? cut : Boundary(word, low + 1);
 }
 
-// The most characters a line of this width holds: as many as would fill it at half
-// the font's average width each. A line of more could show only marks on a letter
-// and characters that take no room, and would cost its measuring for nothing.
-qsizetype MostOnALine(const QFontMetrics& metrics, int width) {
-    return std::max<qsizetype>(1, 2 * qsizetype(width) / std::max(1, metrics.averageCharWidth()));
-}
-
-// How tall a line is as laid out: as tall as the tallest of the faces its
-// characters are drawn from, which may be taller than the font's own.
-qreal LaidOutHeight(QStringView line, const QFont& font) {
-    QTextLayout layout(line.toString(), font);
-    layout.beginLayout();
-    const QTextLine laidOut = layout.createLine();
-    layout.endLayout();
-    return laidOut.height();
+// The lines of WrapLines, in measures that other wrappings may share.
+std::optional<QList<QStringView>> Wrap(QStringView text, Measures& measures, int width,
+                                       int height) {
+    const QFontMetrics& metrics = measures.Metrics();
+    const qsizetype maxLines = height / metrics.lineSpacing();
+    const qsizetype most = MostOnALine(metrics, width);
+    const auto wider = [&](QStringView s) { return s.size() > most || measures.Width(s) > width; };
+    QList<QStringView> lines;
+    qreal laidOut = 0;
+    const auto add = [&](QStringView line) {
+        if (lines.size() == maxLines)
+            return false;
+        laidOut += measures.Height(line);
+        lines << line;
+        return qCeil(laidOut) <= height;
+    };
+    for (qsizetype paragraph = 0; paragraph <= text.size();) {
+        qsizetype end = text.indexOf(QChar::LineSeparator, paragraph);
+        if (end < 0)
+            end = text.size();
+        qsizetype from = paragraph;
+        for (;;) {
+            while (from < end && text[from] == u' ')
+                ++from; // a space that would begin a line is not drawn
+            if (!wider(text.sliced(from, end - from))) {
+                if (!add(text.sliced(from, end - from)))
+                    return std::nullopt;
+                break;
+            }
+            // The last space up to which the line fits; the words are known to be
+            // too wide from the first one that runs past the most a line holds.
+            QList<qsizetype> spaces;
+            for (qsizetype at = from + 1; at <= std::min(end - 1, from + most); ++at)
+                if (text[at] == u' ')
+                    spaces << at;
+            qsizetype low = 0, high = spaces.size();
+            while (low < high) {
+                const qsizetype middle = (low + high + 1) / 2;
+                if (wider(text.sliced(from, spaces[middle - 1] - from)))
+                    high = middle - 1;
+                else
+                    low = middle;
+            }
+            // Else a word wider than a line alone, broken inside.
+            const qsizetype to = low > 0 ? spaces[low - 1]
+                                         : from + FittingPrefix(text.sliced(from, end - from),
+                                                                measures, width, most);
+            if (!add(text.sliced(from, to - from)))
+                return std::nullopt;
+            from = to;
+        }
+        paragraph = end + 1;
+    }
+    return lines;
 }
 
 constexpr QChar kLeftToRightMark = u'\u200E';
@@ -134,8 +217,8 @@ public:
 
     // The text in its lines, if they fit. A break stands for what it takes the place
     // of (a space, a separator), or else for the character after it.
-    std::optional<BoxLines> Lines(const QFont& font, int width, int height) const {
-        const auto lines = WrapLines(drawn_, font, width, height);
+    std::optional<BoxLines> Lines(Measures& measures, int width, int height) const {
+        const auto lines = Wrap(drawn_, measures, width, height);
         if (!lines)
             return std::nullopt;
         BoxLines out{reading_, {}, {}};
@@ -259,65 +342,15 @@ QPixmap IconPixmap(const QIcon& icon, int size, qreal ratio) {
 
 std::optional<QList<QStringView>> WrapLines(QStringView text, const QFont& font, int width,
                                             int height) {
-    const QFontMetrics metrics(font);
-    const qsizetype maxLines = height / metrics.lineSpacing();
-    const qsizetype most = MostOnALine(metrics, width);
-    const auto wider = [&](QStringView s) {
-        return s.size() > most || metrics.horizontalAdvance(Unshared(s)) > width;
-    };
-    QList<QStringView> lines;
-    qreal laidOut = 0;
-    const auto add = [&](QStringView line) {
-        if (lines.size() == maxLines)
-            return false;
-        laidOut += LaidOutHeight(line, font);
-        lines << line;
-        return qCeil(laidOut) <= height;
-    };
-    for (qsizetype paragraph = 0; paragraph <= text.size();) {
-        qsizetype end = text.indexOf(QChar::LineSeparator, paragraph);
-        if (end < 0)
-            end = text.size();
-        qsizetype from = paragraph;
-        for (;;) {
-            while (from < end && text[from] == u' ')
-                ++from; // a space that would begin a line is not drawn
-            if (!wider(text.sliced(from, end - from))) {
-                if (!add(text.sliced(from, end - from)))
-                    return std::nullopt;
-                break;
-            }
-            // The last space up to which the line fits; the words are known to be
-            // too wide from the first one that runs past the most a line holds.
-            QList<qsizetype> spaces;
-            for (qsizetype at = from + 1; at <= std::min(end - 1, from + most); ++at)
-                if (text[at] == u' ')
-                    spaces << at;
-            qsizetype low = 0, high = spaces.size();
-            while (low < high) {
-                const qsizetype middle = (low + high + 1) / 2;
-                if (wider(text.sliced(from, spaces[middle - 1] - from)))
-                    high = middle - 1;
-                else
-                    low = middle;
-            }
-            // Else a word wider than a line alone, broken inside.
-            const qsizetype to =
-                low > 0 ? spaces[low - 1]
-                        : from + FittingPrefix(text.sliced(from, end - from), metrics, width, most);
-            if (!add(text.sliced(from, to - from)))
-                return std::nullopt;
-            from = to;
-        }
-        paragraph = end + 1;
-    }
-    return lines;
+    Measures measures(font);
+    return Wrap(text, measures, width, height);
 }
 
 BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
     const QStringView all = text.text;
     const QStringView quote = all.sliced(text.quoteFrom, text.quoteTo - text.quoteFrom);
     // Both ends of the quote, as much of each as kept, or the whole of it.
+    Measures measures(font);
     const auto lines = [&](std::optional<qsizetype> kept, int within) {
         Composer composer;
         composer.Words(all.first(text.quoteFrom));
@@ -329,11 +362,11 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
             composer.Quote(quote);
         }
         composer.Words(all.sliced(text.quoteTo));
-        return composer.Lines(font, width, within);
+        return composer.Lines(measures, width, within);
     };
     // No more of the quote is ever shown than would fill every line that fits, which
     // bounds what is laid out, however much was typed.
-    const QFontMetrics metrics(font);
+    const QFontMetrics& metrics = measures.Metrics();
     const qsizetype shown = qsizetype(height / metrics.lineSpacing()) * MostOnALine(metrics, width);
     if (quote.size() <= shown)
         if (auto whole = lines(std::nullopt, height))
