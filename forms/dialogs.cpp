@@ -18,6 +18,8 @@
 #include <QWindow>
 #include <QtMath>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -113,10 +115,12 @@ std::optional<QList<QStringView>> Wrap(QStringView text, Measures& measures, int
         qsizetype end = text.indexOf(QChar::LineSeparator, paragraph);
         if (end < 0)
             end = text.size();
-        qsizetype from = paragraph;
-        for (;;) {
+        const qsizetype linesBefore = lines.size();
+        for (qsizetype from = paragraph;;) {
             while (from < end && text[from] == u' ')
                 ++from; // a space that would begin a line is not drawn
+            if (from == end && lines.size() > linesBefore)
+                break; // nor would the spaces a broken line ends with make one of their own
             if (!wider(text.sliced(from, end - from))) {
                 if (!add(text.sliced(from, end - from)))
                     return std::nullopt;

@@ -334,6 +334,36 @@ private slots:
         QVERIFY(WrapLines(fitted.drawn, font, 100, twoLines));
     }
 
+    // Line separators end lines, an empty paragraph is an empty line, and spaces
+    // that would begin a line, or follow the last word of a broken one, make none.
+    void linesBreakAtSeparatorsAndSpaces_data() {
+        QTest::addColumn<QString>("text"); // "L" stands for a word as wide as a line
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("separators") << "a\u2028b" << QStringList{"a", "b"};
+        QTest::newRow("an empty paragraph") << "a\u2028\u2028b" << QStringList{"a", "", "b"};
+        QTest::newRow("a paragraph of spaces") << "a\u2028   \u2028b" << QStringList{"a", "", "b"};
+        QTest::newRow("spaces after a full line") << "L   " << QStringList{"L"};
+        QTest::newRow("spaces after a full line, then a word") << "L   b" << QStringList{"L", "b"};
+        QTest::newRow("spaces before a separator") << "L  \u2028b" << QStringList{"L", "b"};
+    }
+    void linesBreakAtSeparatorsAndSpaces() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        constexpr int kWidth = 150;
+        const QFont font = QApplication::font("QMessageBox");
+        const QFontMetrics metrics(font);
+        QString line = "x";
+        while (metrics.horizontalAdvance(line + 'x') <= kWidth && line.size() < 40)
+            line += 'x';
+        const auto wrapped =
+            WrapLines(QString(text).replace("L", line), font, kWidth, 10 * metrics.lineSpacing());
+        QVERIFY(wrapped);
+        QStringList shown;
+        for (const QStringView each : *wrapped)
+            shown << each.toString().trimmed(); // a space that fits at the end shows nothing
+        QCOMPARE(shown, lines.replaceInStrings("L", line));
+    }
+
     // A text that takes exactly the lines allowed is kept whole; one that takes a
     // line more is shortened, as little as it must be: one more character of each
     // end would not fit. Lines of "x" that just fit make the count exact.
