@@ -207,6 +207,7 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(w->windowFlags() & Qt::WindowSystemMenuHint);
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
     void enterAtOnceGivesTheEstimate() {
