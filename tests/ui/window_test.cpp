@@ -270,8 +270,12 @@ private slots:
         QTest::newRow("Enter on a radio button")
             << "RadioGroup4.1" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("keypad Enter on the button")
+            << "Button1" << int(Qt::Key_Enter) << keypad << 1;
         QTest::newRow("Shift+Enter on the button")
             << "Button1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("Shift+keypad Enter on the button")
+            << "Button1" << int(Qt::Key_Enter) << (int(Qt::ShiftModifier) | keypad) << 0;
         QTest::newRow("Shift+Enter in an entry")
             << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
         QTest::newRow("Ctrl+Enter in an entry")
