@@ -414,6 +414,7 @@ private slots:
                  qPrintable(QString::number(left) + " vs " + QString::number(right)));
         const int okLeft = box.okAt.left(), okRight = box.size.width() - 1 - box.okAt.right();
         QVERIFY(std::abs(okLeft - okRight) <= 1);
+        QCOMPARE(box.okAt.size(), box.okHint); // as wide as its text needs, not stretched
         QVERIFY(box.spacing > 0);
         QVERIFY2(box.okAt.top() - box.textAt.bottom() - 1 >= box.spacing,
                  qPrintable(QString::number(box.okAt.top() - box.textAt.bottom() - 1)));

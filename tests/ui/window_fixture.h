@@ -27,6 +27,7 @@ struct Box {
     QString button;
     QSize size;         // the box without its frame
     QRect textAt, okAt; // within the box
+    QSize okHint;       // the button's own size
     int spacing;        // the style's between text and button
     QFont okFont;       // the button's
 };
@@ -62,6 +63,7 @@ private:
                      window_.Edit1->text(), box->frameGeometry(), text ? text->width() : 0,
                      text && TextFits(*text), ok ? ok->text() : "(no button)", box->size(),
                      text ? text->geometry() : QRect(), ok ? ok->geometry() : QRect(),
+                     ok ? ok->sizeHint() : QSize(),
                      box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box),
                      ok ? ok->font() : QFont()});
         QTest::keyClick(box, static_cast<Qt::Key>(key_));
