@@ -44,7 +44,7 @@ void PrintExpected(char** given) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    TApplication application = TApplication::Start(argc, argv);
     if (argc != 13) {
         std::fputs("usage: fendo2_storm STRENGTH AGE WEIGHT ANSWER... (nine answers)\n", stderr);
         return 2;
