@@ -45,6 +45,18 @@ bool ReadsLeftToRight(const QString& text, const QFont& font) {
     return true;
 }
 
+// The style's icon of this kind in as many device pixels as the pixmap, enlarged by
+// whole pixels where the style has no image that large.
+QImage StyleIcon(QStyle::StandardPixmap kind, const QPixmap& like) {
+    const QPixmap own = QApplication::style()->standardIcon(kind).pixmap(
+        like.deviceIndependentSize().toSize(), like.devicePixelRatio());
+    QImage image = own.toImage()
+                       .scaled(like.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(like.devicePixelRatio());
+    return image;
+}
+
 } // namespace
 
 class BoxesTest : public WindowFixture {
@@ -58,7 +70,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, "Больше в спирте не бывает :)");
         QCOMPARE(boxes.seen[0].title, Application().Title());
-        QVERIFY(!boxes.seen[0].icon);
+        QVERIFY(boxes.seen[0].icon.isNull());
         QCOMPARE(boxes.seen[0].edit1, "100");
         QCOMPARE(w->Edit1->text(), "96");
         QCOMPARE(w->Label3->text(), "113 граммов при крепкости напитка 96°");
@@ -73,7 +85,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text, "Меньше градус не бывает");
         QCOMPARE(boxes.seen[1].text, "'\u2068\u2069' is not a valid integer value.");
-        QVERIFY(boxes.seen[1].icon);
+        QVERIFY(!boxes.seen[1].icon.isNull());
         QCOMPARE(boxes.seen[1].title, Application().Title());
         QCOMPARE(w->Edit1->text(), "5");
         QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
@@ -239,7 +251,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].textFits);
         QCOMPARE(boxes.seen[0].text, text);
-        QVERIFY(!boxes.seen[0].icon);
+        QVERIFY(boxes.seen[0].icon.isNull());
         QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
         QCOMPARE(w->Edit1->text() + w->Edit3->text() + w->Edit2->text(), "402070");
         QCOMPARE(w->RadioGroup6->ItemIndex(), 3);
@@ -402,6 +414,7 @@ private slots:
                  qPrintable(QString::number(left) + " vs " + QString::number(right)));
         const int okLeft = box.okAt.left(), okRight = box.size.width() - 1 - box.okAt.right();
         QVERIFY(std::abs(okLeft - okRight) <= 1);
+        QCOMPARE(box.okAt.size(), box.okHint); // as wide as its text needs, not stretched
         QVERIFY(box.spacing > 0);
         QVERIFY2(box.okAt.top() - box.textAt.bottom() - 1 >= box.spacing,
                  qPrintable(QString::number(box.okAt.top() - box.textAt.bottom() - 1)));
@@ -434,7 +447,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text, "Непредвиденная ошибка.");
         QCOMPARE(boxes.seen[1].text, "Плохо.");
-        QVERIFY(boxes.seen[0].icon && boxes.seen[1].icon);
+        QVERIFY(!boxes.seen[0].icon.isNull() && !boxes.seen[1].icon.isNull());
     }
 
     void titleComesFromTheExecutable_data() {
@@ -482,20 +495,25 @@ private slots:
         QCOMPARE(ErrorBoxText(message.toStdString()), text);
     }
 
-    // The error box's icon is drawn in the screen's own device pixels, not a bitmap
-    // of fewer stretched over them (the scaled run has two device pixels a pixel).
-    void theErrorBoxIconIsDrawnAtTheScreensDensity_data() { AddStyleRows(); }
-    void theErrorBoxIconIsDrawnAtTheScreensDensity() {
+    // The error box shows the style's error icon, not its warning, under both of
+    // Qt's own styles, drawn in the screen's own device pixels, not a bitmap of fewer
+    // stretched over them (the scaled run has two device pixels a pixel).
+    void theErrorBoxShowsTheErrorIconAtTheScreensDensity_data() { AddStyleRows(); }
+    void theErrorBoxShowsTheErrorIconAtTheScreensDensity() {
         QFETCH(QString, style);
         const StyleInUse use(style);
-        const TMessageBox box(w.get(), "fendo2", "x", QStyle::SP_MessageBoxCritical);
-        const auto* icon = box.findChild<QLabel*>("icon");
-        QVERIFY(icon);
-        const QPixmap pixmap = icon->pixmap();
+        BoxAnswerer boxes(*w);
+        Application().ShowException("x");
+        QCOMPARE(boxes.seen.size(), 1);
+        const QPixmap& pixmap = boxes.seen[0].icon;
+        QVERIFY(!pixmap.isNull());
         const qreal ratio = w->screen()->devicePixelRatio();
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
         QCOMPARE(QSizeF(pixmap.size()), pixmap.deviceIndependentSize() * ratio);
         QVERIFY(pixmap.width() >= 32 * ratio);
+        const QImage error = StyleIcon(QStyle::SP_MessageBoxCritical, pixmap);
+        QVERIFY(error != StyleIcon(QStyle::SP_MessageBoxWarning, pixmap));
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), error);
     }
 
     // What the message quotes is the user's, set apart in a directional isolate

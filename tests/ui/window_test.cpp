@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window driven as a user drives it: its layout, keys, clicks, focus and
 // menu bar, with the real modal boxes answered as they appear.
+#include "tests/core/recording_window.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QAccessible>
@@ -24,6 +25,26 @@ QRadioButton* Item(TRadioGroup* group, int index) {
 
 QString AccessibleName(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+// Which group holds the answer to which of the estimate's questions.
+struct Question {
+    const char* group;
+    int Inputs::*answer;
+};
+const Question kQuestions[] = {
+    {"RadioGroup2", &Inputs::goal},       {"RadioGroup3", &Inputs::beer},
+    {"RadioGroup4", &Inputs::snack},      {"RadioGroup5", &Inputs::sex},
+    {"RadioGroup6", &Inputs::experience}, {"RadioGroup1", &Inputs::smoking},
+    {"RadioGroup7", &Inputs::hangovers},  {"RadioGroup8", &Inputs::place},
+    {"RadioGroup9", &Inputs::time},
+};
+
+// The result the estimate gives for these inputs.
+QString EstimateFor(const Inputs& inputs) {
+    RecordingWindow window(inputs);
+    fendo2::RunEstimate(window);
+    return QString::fromStdString(window.caption);
 }
 
 } // namespace
@@ -188,6 +209,7 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(w->windowFlags() & Qt::WindowSystemMenuHint);
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
     void enterAtOnceGivesTheEstimate() {
@@ -204,6 +226,40 @@ private slots:
         QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
     }
 
+    // Each answer counts for its own question: a row per answer but the one selected
+    // at start, every other group as at start, and the figure the estimate gives for
+    // just those answers. Each such answer changes the figure, so an answer read
+    // from another group shows.
+    void eachAnswerCountsForItsOwnQuestion_data() {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("index");
+        const TFendo2 window;
+        for (int question = 0; question < int(std::size(kQuestions)); ++question) {
+            const auto* group = window.findChild<TRadioGroup*>(kQuestions[question].group);
+            for (int index = 0; index < group->Buttons().size(); ++index)
+                if (index != group->ItemIndex())
+                    QTest::addRow("%s: %s", qPrintable(group->Caption()),
+                                  qPrintable(group->Buttons().at(index)->text()))
+                        << question << index;
+        }
+    }
+    void eachAnswerCountsForItsOwnQuestion() {
+        QFETCH(int, question);
+        QFETCH(int, index);
+        auto* group = w->findChild<TRadioGroup*>(kQuestions[question].group);
+        QVERIFY(group);
+        QTest::mouseClick(Item(group, index), Qt::LeftButton);
+        QCOMPARE(group->ItemIndex(), index);
+        Inputs inputs;
+        inputs.*kQuestions[question].answer = index;
+        const QString expected = EstimateFor(inputs);
+        QVERIFY(expected != EstimateFor(Inputs()));
+        BoxAnswerer boxes(*w);
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QCOMPARE(w->Label3->text(), expected);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
     void oneEstimatePerPlainEnter_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
@@ -216,8 +272,12 @@ private slots:
         QTest::newRow("Enter on a radio button")
             << "RadioGroup4.1" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("keypad Enter on the button")
+            << "Button1" << int(Qt::Key_Enter) << keypad << 1;
         QTest::newRow("Shift+Enter on the button")
             << "Button1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("Shift+keypad Enter on the button")
+            << "Button1" << int(Qt::Key_Enter) << (int(Qt::ShiftModifier) | keypad) << 0;
         QTest::newRow("Shift+Enter in an entry")
             << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
         QTest::newRow("Ctrl+Enter in an entry")
