@@ -190,18 +190,23 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::WindowSystemMenuHint);
     }
 
-    void enterAtOnceGivesTheEstimate() {
+    // From the window as it opens, at once: the estimate, shown whole, and no box.
+    void enterOrAClickGivesTheEstimate_data() {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("a click on the button") << true;
+    }
+    void enterOrAClickGivesTheEstimate() {
+        QFETCH(bool, click);
         BoxAnswerer boxes(*w);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (click)
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
         QVERIFY(w->Label3->width() >=
                 w->Label3->fontMetrics().horizontalAdvance(w->Label3->text()));
         QVERIFY(boxes.seen.isEmpty());
-    }
-
-    void clickOnTheButtonGivesTheEstimate() {
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
-        QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
     }
 
     void oneEstimatePerPlainEnter_data() {
