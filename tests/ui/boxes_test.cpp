@@ -455,7 +455,28 @@ private slots:
         QCOMPARE(TitleFromExecutable(path), title);
     }
 
-    void errorBoxAddsAFullStop_data() {
+    // The error box's icon is drawn in the screen's own device pixels, not a bitmap
+    // of fewer stretched over them (the scaled run has two device pixels a pixel).
+    void theErrorBoxIconIsDrawnAtTheScreensDensity_data() { AddStyleRows(); }
+    void theErrorBoxIconIsDrawnAtTheScreensDensity() {
+        QFETCH(QString, style);
+        const StyleInUse use(style);
+        const TMessageBox box(w.get(), "fendo2", "x", QStyle::SP_MessageBoxCritical);
+        const auto* icon = box.findChild<QLabel*>("icon");
+        QVERIFY(icon);
+        const QPixmap pixmap = icon->pixmap();
+        const qreal ratio = w->screen()->devicePixelRatio();
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(QSizeF(pixmap.size()), pixmap.deviceIndependentSize() * ratio);
+        QVERIFY(pixmap.width() >= 32 * ratio);
+    }
+
+    // The error box's text: a full stop after the message unless it ends in one (or
+    // in a character that sorts before it, as "!" does). What the message quotes is
+    // the user's, set apart in a directional isolate (U+2068 ... U+2069, which shows
+    // nothing), so that no direction control the user typed reorders the box's own
+    // words; the user's characters stay as they were.
+    void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("letter") << "'abc' is not a valid integer value"
@@ -475,35 +496,6 @@ private slots:
         QTest::newRow("long, kept whole")
             << "'" + QString(1000, 'x') + "' is not a valid integer value"
             << "'\u2068" + QString(1000, 'x') + "\u2069' is not a valid integer value.";
-    }
-    void errorBoxAddsAFullStop() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(ErrorBoxText(message.toStdString()), text);
-    }
-
-    // The error box's icon is drawn in the screen's own device pixels, not a bitmap
-    // of fewer stretched over them (the scaled run has two device pixels a pixel).
-    void theErrorBoxIconIsDrawnAtTheScreensDensity_data() { AddStyleRows(); }
-    void theErrorBoxIconIsDrawnAtTheScreensDensity() {
-        QFETCH(QString, style);
-        const StyleInUse use(style);
-        const TMessageBox box(w.get(), "fendo2", "x", QStyle::SP_MessageBoxCritical);
-        const auto* icon = box.findChild<QLabel*>("icon");
-        QVERIFY(icon);
-        const QPixmap pixmap = icon->pixmap();
-        const qreal ratio = w->screen()->devicePixelRatio();
-        QCOMPARE(pixmap.devicePixelRatio(), ratio);
-        QCOMPARE(QSizeF(pixmap.size()), pixmap.deviceIndependentSize() * ratio);
-        QVERIFY(pixmap.width() >= 32 * ratio);
-    }
-
-    // What the message quotes is the user's, set apart in a directional isolate
-    // (U+2068 ... U+2069, which shows nothing), so that no direction control the user
-    // typed reorders the box's own words; the user's characters stay as they were.
-    void errorBoxIsolatesWhatItQuotes_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
         const QString words = "' is not a valid integer value";
         QTest::newRow("an unended right-to-left override")
             << "'\u202E04" + words << "'\u2068\u202E04\u2069" + words + ".";
@@ -516,7 +508,7 @@ private slots:
         QTest::newRow("nothing quoted") << "Плохо"
                                         << "Плохо.";
     }
-    void errorBoxIsolatesWhatItQuotes() {
+    void errorBoxText() {
         QFETCH(QString, message);
         QFETCH(QString, text);
         const QString shown = ErrorBoxText(message.toStdString());
