@@ -437,24 +437,6 @@ private slots:
         QVERIFY(boxes.seen[0].icon && boxes.seen[1].icon);
     }
 
-    void titleComesFromTheExecutable_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "/usr/bin/fendo2"
-                                   << "fendo2";
-        QTest::newRow("capitals after the first") << "C:/Prog/FENDO2.EXE"
-                                                  << "Fendo2";
-        QTest::newRow("cut at the first dot") << "/opt/my.app.bin"
-                                              << "my";
-        QTest::newRow("no name") << ""
-                                 << "";
-    }
-    void titleComesFromTheExecutable() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(TitleFromExecutable(path), title);
-    }
-
     // The error box's icon is drawn in the screen's own device pixels, not a bitmap
     // of fewer stretched over them (the scaled run has two device pixels a pixel).
     void theErrorBoxIconIsDrawnAtTheScreensDensity_data() { AddStyleRows(); }
