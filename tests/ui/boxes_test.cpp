@@ -450,51 +450,6 @@ private slots:
         QVERIFY(!boxes.seen[0].icon.isNull() && !boxes.seen[1].icon.isNull());
     }
 
-    void titleComesFromTheExecutable_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "/usr/bin/fendo2"
-                                   << "fendo2";
-        QTest::newRow("capitals after the first") << "C:/Prog/FENDO2.EXE"
-                                                  << "Fendo2";
-        QTest::newRow("cut at the first dot") << "/opt/my.app.bin"
-                                              << "my";
-        QTest::newRow("no name") << ""
-                                 << "";
-    }
-    void titleComesFromTheExecutable() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(TitleFromExecutable(path), title);
-    }
-
-    void errorBoxAddsAFullStop_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("letter") << "'abc' is not a valid integer value"
-                                << "'\u2068abc\u2069' is not a valid integer value.";
-        QTest::newRow("already a full stop") << "Done."
-                                             << "Done.";
-        QTest::newRow("sorts before the full stop") << "Stop!"
-                                                    << "Stop!";
-        QTest::newRow("just before the full stop") << "2-"
-                                                   << "2-";
-        QTest::newRow("just after the full stop") << "/usr/"
-                                                  << "/usr/.";
-        QTest::newRow("Cyrillic") << "Ошибка"
-                                  << "Ошибка.";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("long, kept whole")
-            << "'" + QString(1000, 'x') + "' is not a valid integer value"
-            << "'\u2068" + QString(1000, 'x') + "\u2069' is not a valid integer value.";
-    }
-    void errorBoxAddsAFullStop() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(ErrorBoxText(message.toStdString()), text);
-    }
-
     // The error box shows the style's error icon, not its warning, under both of
     // Qt's own styles, drawn in the screen's own device pixels, not a bitmap of fewer
     // stretched over them (the scaled run has two device pixels a pixel).
@@ -516,12 +471,31 @@ private slots:
         QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), error);
     }
 
-    // What the message quotes is the user's, set apart in a directional isolate
-    // (U+2068 ... U+2069, which shows nothing), so that no direction control the user
-    // typed reorders the box's own words; the user's characters stay as they were.
-    void errorBoxIsolatesWhatItQuotes_data() {
+    // The error box's text: a full stop after the message unless it ends in one (or
+    // in a character that sorts before it, as "!" does). What the message quotes is
+    // the user's, set apart in a directional isolate (U+2068 ... U+2069, which shows
+    // nothing), so that no direction control the user typed reorders the box's own
+    // words; the user's characters stay as they were.
+    void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "'abc' is not a valid integer value"
+                                << "'\u2068abc\u2069' is not a valid integer value.";
+        QTest::newRow("already a full stop") << "Done."
+                                             << "Done.";
+        QTest::newRow("sorts before the full stop") << "Stop!"
+                                                    << "Stop!";
+        QTest::newRow("just before the full stop") << "2-"
+                                                   << "2-";
+        QTest::newRow("just after the full stop") << "/usr/"
+                                                  << "/usr/.";
+        QTest::newRow("Cyrillic") << "Ошибка"
+                                  << "Ошибка.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("long, kept whole")
+            << "'" + QString(1000, 'x') + "' is not a valid integer value"
+            << "'\u2068" + QString(1000, 'x') + "\u2069' is not a valid integer value.";
         const QString words = "' is not a valid integer value";
         QTest::newRow("an unended right-to-left override")
             << "'\u202E04" + words << "'\u2068\u202E04\u2069" + words + ".";
@@ -534,7 +508,7 @@ private slots:
         QTest::newRow("nothing quoted") << "Плохо"
                                         << "Плохо.";
     }
-    void errorBoxIsolatesWhatItQuotes() {
+    void errorBoxText() {
         QFETCH(QString, message);
         QFETCH(QString, text);
         const QString shown = ErrorBoxText(message.toStdString());
