@@ -353,15 +353,18 @@ std::optional<QList<QStringView>> WrapLines(QStringView text, const QFont& font,
 BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
     const QStringView all = text.text;
     const QStringView quote = all.sliced(text.quoteFrom, text.quoteTo - text.quoteFrom);
-    // Both ends of the quote, as much of each as kept, or the whole of it.
+    // Both ends of the quote, as much of each as kept, or the whole of it. An end
+    // keeps a surrogate pair whole or leaves it out.
     Measures measures(font);
     const auto lines = [&](std::optional<qsizetype> kept, int within) {
         Composer composer;
         composer.Words(all.first(text.quoteFrom));
         if (kept) {
+            const qsizetype right = quote.size() - *kept;
             composer.Quote(quote.first(Boundary(quote, *kept)));
             composer.Words(u" … ");
-            composer.Quote(quote.sliced(Boundary(quote, quote.size() - *kept)));
+            composer.Quote(
+                quote.sliced(right + (right < quote.size() && quote[right].isLowSurrogate())));
         } else {
             composer.Quote(quote);
         }
@@ -375,8 +378,10 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
     if (quote.size() <= shown)
         if (auto whole = lines(std::nullopt, height))
             return *std::move(whole);
-    // The most characters of each end that still fit; fewer always fit if more do.
-    qsizetype low = 0, high = std::min(quote.size() / 2, shown);
+    // The most characters of each end that still fit, fewer always fitting if more
+    // do, and one at least left out: with " … " to break its lines at, all of a
+    // quote may fit that would not fit whole.
+    qsizetype low = 0, high = std::min((quote.size() - 1) / 2, shown);
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
         if (lines(middle, height))
