@@ -174,8 +174,8 @@ private slots:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
             auto* text = box ? box->findChild<QLabel*>("text") : nullptr;
-            if (!text || !box->isVisible())
-                return;
+            if (!text || !box->isVisible() || !box->isActiveWindow())
+                return; // drawn as the user sees it, in front
             lines = text->text();
             shown = text->grab().toImage();
             QLabel quote;
