@@ -35,8 +35,11 @@ private:
 
 } // namespace
 
+// A label's text is in the window text colour, as on the desktop it was designed
+// for; Qt would take the button text, the form's client area being a button face.
 TLabel::TLabel(TForm* owner, const QString& name) : TControl(owner->Client(), name) {
     setTextFormat(Qt::PlainText);
+    setForegroundRole(QPalette::WindowText);
 }
 
 void TLabel::SetCaption(const QString& caption) {
