@@ -385,6 +385,12 @@ private slots:
                                            << "40";
         QTest::newRow("an accented letter too many") << "400e\u0301"
                                                      << "40";
+        QTest::newRow("a cell: its line break left") << "96\n"
+                                                     << "96";
+        QTest::newRow("four digits on the first line") << "1234\r\n"
+                                                       << "40";
+        QTest::newRow("the first line only") << "4\r5678"
+                                             << "4";
     }
     void theStrengthCountsCharactersAsTheUserSeesThem() {
         QFETCH(QString, pasted);
