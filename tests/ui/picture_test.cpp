@@ -60,24 +60,65 @@ private slots:
         QVERIFY2(qGray(glass.rgb()) < 250 && qGray(glass.rgb()) > 150, qPrintable(glass.name()));
     }
 
+    // At one or two device pixels per pixel the JPEG of that density as decoded; at
+    // any other, the nearest denser one (the doubled past it) scaled to the screen's
+    // pixels; always the same logical size. Made once, not at every paint.
     void theDensityDecidesWhichPictureIsUsed() {
-        QVERIFY(!TImage::WantsDoubled(1.0));
-        QVERIFY(!TImage::WantsDoubled(1.25));
-        QVERIFY(TImage::WantsDoubled(1.5));
-        QVERIFY(TImage::WantsDoubled(2.0));
+        QCOMPARE(TImage::SourceRatio(0.75), 1);
+        QCOMPARE(TImage::SourceRatio(1.0), 1);
+        QCOMPARE(TImage::SourceRatio(1.25), 2);
+        QCOMPARE(TImage::SourceRatio(1.75), 2);
+        QCOMPARE(TImage::SourceRatio(2.0), 2);
+        QCOMPARE(TImage::SourceRatio(3.0), 2);
+        const qreal ratio = w->Image2->devicePixelRatioF();
         const QImage& shown = w->Image2->Picture();
-        const qreal ratio = TImage::WantsDoubled(w->Image2->devicePixelRatioF()) ? 2 : 1;
         QCOMPARE(shown.devicePixelRatio(), ratio);
-        QCOMPARE(shown.size(), QSize(213, 198) * ratio);
-        QCOMPARE(shown.deviceIndependentSize(), QSizeF(213, 198)); // the same logical size
+        QCOMPARE(shown.size(), (QSizeF(213, 198) * ratio).toSize());
+        if (ratio == 1 || ratio == 2) {
+            QFile file(ratio == 2 ? ":/picture@2x.jpg" : ":/picture.jpg");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(shown == DecodeJpeg(file.readAll()));
+        }
+        const uchar* made = shown.constBits();
+        w->Image2->grab();
+        QCOMPARE(w->Image2->Picture().constBits(), made);
+    }
+
+    // Stretched pixel by pixel to a screen's density, a picture repeats a column
+    // every few (every fifth at 1.25, every third at 3); scaled smoothly, or at its
+    // own density, each column with any detail differs from the next.
+    void noColumnOfThePictureIsRepeated() {
+        const QImage drawn = w->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto column = [&](int x) {
+            QList<QRgb> pixels;
+            for (int y = 0; y < drawn.height(); ++y)
+                pixels.append(drawn.pixel(x, y));
+            return pixels;
+        };
+        QList<int> repeated;
+        int detailed = 0;
+        for (int x = 0; x + 1 < drawn.width(); ++x) {
+            const QList<QRgb> pixels = column(x);
+            if (pixels.count(pixels[0]) == pixels.size())
+                continue; // the white ground only
+            ++detailed;
+            if (column(x + 1) == pixels)
+                repeated.append(x);
+        }
+        QVERIFY(detailed > drawn.width() / 2);
+        QVERIFY2(repeated.isEmpty(),
+                 qPrintable(QString("%1 of %2 columns repeated, the first at %3")
+                                .arg(repeated.size())
+                                .arg(detailed)
+                                .arg(repeated.value(0))));
     }
 
     // Drawn from the control's corner at its natural size; the control clips it.
     void thePictureIsDrawnUnscaledAndClipped() {
         const QImage drawn = w->Image2->grab().toImage();
-        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(209, 193));
+        const qreal ratio = w->Image2->devicePixelRatioF();
+        QCOMPARE(drawn.size(), (QSizeF(209, 193) * ratio).toSize());
         const QImage& picture = w->Image2->Picture();
-        const qreal ratio = picture.devicePixelRatio();
         for (QPoint at : {QPoint(160, 36), QPoint(100, 160), QPoint(205, 190)}) {
             const QPoint pixel = at * ratio;
             QCOMPARE(QColor(drawn.pixel(pixel)), QColor(picture.pixel(pixel)));
