@@ -113,6 +113,34 @@ private slots:
                                 .arg(repeated.value(0))));
     }
 
+    // Thinned pixel by pixel to a screen's density, a picture shows only pixels of
+    // the JPEG it comes from, each the one nearest its place: stair steps along
+    // every edge. Scaled smoothly, most pixels where there is detail are blends.
+    void thePictureIsNotThinnedPixelByPixel() {
+        const qreal ratio = w->Image2->devicePixelRatioF();
+        const int source = TImage::SourceRatio(ratio);
+        if (ratio == source)
+            QSKIP("drawn at the density of one of its JPEGs");
+        QFile file(source == 2 ? ":/picture@2x.jpg" : ":/picture.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage jpeg = DecodeJpeg(file.readAll()).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = w->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int detailed = 0, nearest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb pixel = drawn.pixel(x, y);
+                if (qGray(pixel) > 245)
+                    continue; // the white ground
+                ++detailed;
+                nearest += pixel == jpeg.pixel(int((x + 0.5) * source / ratio),
+                                               int((y + 0.5) * source / ratio));
+            }
+        QVERIFY2(nearest < detailed / 2, qPrintable(QString("%1 of %2 pixels where there is detail "
+                                                            "are the nearest of the JPEG")
+                                                        .arg(nearest)
+                                                        .arg(detailed)));
+    }
+
     // Drawn from the control's corner at its natural size; the control clips it.
     void thePictureIsDrawnUnscaledAndClipped() {
         const QImage drawn = w->Image2->grab().toImage();
