@@ -4,7 +4,7 @@
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    TApplication application = TApplication::Start(argc, argv);
     // What a desktop ties the window to its entry by: on X11 the class of WM_CLASS,
     // the entry's StartupWMClass, whatever the executable's file is called; on
     // Wayland the desktop id.

@@ -25,7 +25,7 @@ void PrintTarget(const TFendo2& window, const QWidget& control) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    TApplication application = TApplication::Start(argc, argv);
     TFendo2 Fendo2;
     Fendo2.show();
 

@@ -109,7 +109,7 @@ private slots:
 // A test's entry: the program's own application object, then the test object.
 #define FENDO2_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char** argv) {                                                              \
-        TApplication application(argc, argv);                                                      \
+        TApplication application = TApplication::Start(argc, argv);                                \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

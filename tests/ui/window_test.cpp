@@ -11,9 +11,11 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -479,6 +481,68 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->Edit1);
         QCOMPARE(w->Edit1->text(), "96");
         QVERIFY(!w->Edit1->hasSelectedText());
+    }
+
+    // Left 10 s with no key or click, in the window or a box, the cursor stops
+    // blinking, drawn; the next key or click starts the blink again.
+    void theCursorStopsBlinkingWhenLeftAlone_data() {
+        QTest::addColumn<bool>("inABox");
+        QTest::addColumn<bool>("click");
+        QTest::newRow("a key in the window") << false << false;
+        QTest::newRow("a click in the window") << false << true;
+        QTest::newRow("a key in a box") << true << false;
+        QTest::newRow("a click in a box") << true << true;
+    }
+    void theCursorStopsBlinkingWhenLeftAlone() {
+        QFETCH(bool, inABox);
+        QFETCH(bool, click);
+        auto* idle = QApplication::instance()->findChild<QTimer*>("blinkIdle");
+        QVERIFY(idle);
+        const auto leftAlone = [idle] { // as the timer ends, once
+            idle->stop();
+            QMetaObject::invokeMethod(idle, "timeout");
+        };
+        QStyleHints* hints = QGuiApplication::styleHints();
+
+        QTest::keyClick(w->Edit1, Qt::Key_End); // the cursor moved, so drawn
+        const int blinking = hints->cursorFlashTime();
+        QVERIFY(blinking > 0);
+        QVERIFY(idle->isActive());
+        QCOMPARE(idle->intervalAsDuration(), std::chrono::seconds(10));
+        const QImage drawn = w->Edit1->grab().toImage();
+        leftAlone();
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        QCOMPARE(w->Edit1->grab().toImage(), drawn);
+
+        int after = -1;
+        if (inABox) {
+            w->Edit1->setText("x");
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                poll.stop();
+                leftAlone();
+                if (click) {
+                    QTest::mouseClick(box->findChild<QLabel*>("text"), Qt::LeftButton);
+                    after = hints->cursorFlashTime();
+                }
+                QTest::keyClick(box, Qt::Key_Return);
+                if (!click)
+                    after = hints->cursorFlashTime();
+            });
+            poll.start(20);
+            QTest::keyClick(w->Edit1, Qt::Key_Return);
+        } else {
+            if (click)
+                QTest::mouseClick(w->Label3, Qt::LeftButton);
+            else
+                QTest::keyClick(w->Edit1, Qt::Key_Home);
+            after = hints->cursorFlashTime();
+        }
+        QCOMPARE(after, blinking);
+        QVERIFY(idle->isActive());
     }
 
     // Drawn as the style draws a default button, under both of Qt's own styles, and
