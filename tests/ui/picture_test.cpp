@@ -60,9 +60,10 @@ private slots:
         QVERIFY2(qGray(glass.rgb()) < 250 && qGray(glass.rgb()) > 150, qPrintable(glass.name()));
     }
 
-    // At one or two device pixels per pixel the JPEG of that density as decoded; at
-    // any other, the nearest denser one (the doubled past it) scaled to the screen's
-    // pixels; always the same logical size. Made once, not at every paint.
+    // At one or two device pixels per pixel the JPEG of that density as decoded,
+    // drawn pixel for pixel; at any other, the nearest denser one (the doubled past
+    // it) scaled to the screen's pixels; always the same logical size. Made once, not
+    // at every paint. Each run, at 1, 1.25, 1.5 or 2, shows its own.
     void theDensityDecidesWhichPictureIsUsed() {
         QCOMPARE(TImage::SourceRatio(0.75), 1);
         QCOMPARE(TImage::SourceRatio(1.0), 1);
@@ -77,7 +78,11 @@ private slots:
         if (ratio == 1 || ratio == 2) {
             QFile file(ratio == 2 ? ":/picture@2x.jpg" : ":/picture.jpg");
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(shown == DecodeJpeg(file.readAll()));
+            const QImage jpeg = DecodeJpeg(file.readAll());
+            QVERIFY(shown == jpeg);
+            QImage drawn = w->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(1);
+            QVERIFY(drawn == jpeg.copy(drawn.rect()).convertToFormat(QImage::Format_RGB32));
         }
         const uchar* made = shown.constBits();
         w->Image2->grab();
