@@ -122,17 +122,21 @@ void TImage::SetPicture(const QString& normal, const QString& doubled) {
     normal_ = normal;
     doubled_ = doubled;
     picture_ = {};
-    decodedAt_ = 0;
+    madeFor_ = 0;
     update();
 }
 
 const QImage& TImage::Picture() {
-    const int ratio = WantsDoubled(devicePixelRatioF()) ? 2 : 1;
-    if (decodedAt_ != ratio) {
-        QFile file(ratio == 2 ? doubled_ : normal_);
+    const qreal ratio = devicePixelRatioF();
+    if (madeFor_ != ratio) {
+        const int source = SourceRatio(ratio);
+        QFile file(source == 2 ? doubled_ : normal_);
         picture_ = file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
+        if (ratio != source && !picture_.isNull())
+            picture_ = picture_.scaled((QSizeF(picture_.size()) * ratio / source).toSize(),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         picture_.setDevicePixelRatio(ratio);
-        decodedAt_ = ratio;
+        madeFor_ = ratio;
     }
     return picture_;
 }

@@ -36,8 +36,10 @@ private:
 };
 
 // A picture drawn at its natural size from the top-left corner, clipped to the
-// control. It comes as a JPEG at one and at two device pixels per pixel; only the
-// one that suits the screen is decoded, when it is first needed.
+// control. It comes as a JPEG at one and at two device pixels per pixel: on a screen
+// of either density it is drawn pixel for pixel; on any other, the nearest denser
+// one (the doubled past it) is scaled smoothly to the screen's pixels. Only what the
+// screen needs is decoded and scaled, once, when it is first needed.
 class TImage : public TControl<QWidget> {
     Q_OBJECT
 public:
@@ -46,10 +48,10 @@ public:
     void SetPicture(const QString& normal, const QString& doubled);
     // What a screen reader says the picture shows.
     void SetDescription(const QString& description) { setAccessibleName(description); }
-    // The decoded picture for the screen the control is on now.
+    // The picture in the pixels of the screen the control is on now.
     const QImage& Picture();
-    // Whether a screen of this device pixel ratio is given the doubled picture.
-    static bool WantsDoubled(qreal ratio) { return ratio >= 1.5; }
+    // The density, 1 or 2, of the JPEG a screen of this device pixel ratio is drawn from.
+    static int SourceRatio(qreal ratio) { return ratio <= 1 ? 1 : 2; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,5 +59,5 @@ protected:
 private:
     QString normal_, doubled_;
     QImage picture_;
-    int decodedAt_ = 0; // the device pixels per pixel of picture_, 0 before decoding
+    qreal madeFor_ = 0; // the device pixel ratio picture_ is for, 0 before it is made
 };

@@ -10,33 +10,48 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
-namespace {
-
-// A field's limit in characters as the user sees them. An edit that would go past
-// it, a paste as much as a key, is refused whole: cut to fit, a pasted number would
-// silently become another, and a cut by code units could split a character.
-class CharacterLimit : public QValidator {
+// What a single-line field takes. A paste up to its first line break (LF, CR LF or
+// CR), as single-line fields take one on the desktop the window was designed for: a
+// copied spreadsheet cell ends in one. And, where the field has a limit, no more
+// characters as the user sees them: an edit that would go past it, a paste as much
+// as a key, is refused whole. Cut to fit, a pasted number would silently become
+// another, and a cut by code units could split a character.
+class TEdit::SingleLine : public QValidator {
 public:
-    CharacterLimit(QObject* edit, int limit) : QValidator(edit), limit_(limit) {}
+    explicit SingleLine(QObject* edit) : QValidator(edit) {}
+    void SetLimit(int characters) { limit_ = characters; }
 
-    State validate(QString& text, int&) const override {
+    State validate(QString& text, int& cursor) const override {
+        // The field never holds a line break, so one here is in what was just put
+        // in, which ends at the cursor.
+        const auto lineBreak = std::find_if(text.cbegin(), text.cend(),
+                                            [](QChar c) { return c == u'\n' || c == u'\r'; });
+        if (const auto cut = static_cast<int>(lineBreak - text.cbegin()); cut < cursor) {
+            text.remove(cut, cursor - cut);
+            cursor = cut;
+        }
+        if (!limit_)
+            return Acceptable;
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
         int count = 0;
-        while (count <= limit_ && characters.toNextBoundary() > 0)
+        while (count <= *limit_ && characters.toNextBoundary() > 0)
             ++count;
-        return count <= limit_ ? Acceptable : Invalid;
+        return count <= *limit_ ? Acceptable : Invalid;
     }
 
 private:
-    int limit_;
+    std::optional<int> limit_;
 };
 
-} // namespace
-
+// A label's text is in the window text colour, as on the desktop it was designed
+// for; Qt would take the button text, the form's client area being a button face.
 TLabel::TLabel(TForm* owner, const QString& name) : TControl(owner->Client(), name) {
     setTextFormat(Qt::PlainText);
+    setForegroundRole(QPalette::WindowText);
 }
 
 void TLabel::SetCaption(const QString& caption) {
@@ -60,12 +75,14 @@ void TLabel::FitWidth() {
     resize(sizeHint().width(), height());
 }
 
-TEdit::TEdit(TForm* owner, const QString& name) : TControl(owner->Client(), name) {
+TEdit::TEdit(TForm* owner, const QString& name)
+    : TControl(owner->Client(), name), singleLine_(new SingleLine(this)) {
     setMaxLength(std::numeric_limits<int>::max()); // any length unless limited
+    setValidator(singleLine_);
 }
 
 void TEdit::SetMaxLength(int characters) {
-    setValidator(new CharacterLimit(this, characters));
+    singleLine_->SetLimit(characters);
 }
 
 TButton::TButton(TForm* owner, const QString& name) : TControl(owner->Client(), name) {

@@ -36,6 +36,10 @@ public:
     // At most this many characters as the user sees them (a letter with its
     // accents, an emoji), never half of one; an edit that would hold more is refused.
     void SetMaxLength(int characters);
+
+private:
+    class SingleLine;
+    SingleLine* singleLine_;
 };
 
 class TButton : public TControl<QPushButton> {

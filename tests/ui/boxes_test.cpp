@@ -148,6 +148,10 @@ private slots:
             << QByteArray("1\t2\x1b"
                           "3\x7f")
             << "'1\u24092\u241B3\u2421' is not a valid integer value.";
+        QTest::newRow("a cell, with its line break")
+            << QByteArray("x\n") << "'x' is not a valid integer value.";
+        QTest::newRow("lines of a text, CR LF between")
+            << QByteArray("abc\r\ndef\r\n") << "'abc' is not a valid integer value.";
     }
     void foreignCharactersAreRefusedWithTheExactMessage() {
         QFETCH(QByteArray, pasted);
@@ -162,6 +166,61 @@ private slots:
         QTest::keyClick(w->Edit3, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, message);
+    }
+
+    // A paste, whichever way it comes, takes what is offered up to its first line
+    // break, as a spreadsheet's cell offers it; what the field held round the cursor
+    // stays. Into the age, holding "20": all of it selected, or the cursor after "2".
+    void aPasteTakesItsFirstLine_data() {
+        QTest::addColumn<QByteArray>("pasted");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("cursor"); // -1: all selected
+        QTest::addColumn<QString>("held");
+        QTest::newRow("one line") << QByteArray("25") << "Ctrl+V" << -1 << "25";
+        QTest::newRow("LF") << QByteArray("25\n") << "Ctrl+V" << -1 << "25";
+        QTest::newRow("CR LF") << QByteArray("25\r\n") << "Ctrl+V" << -1 << "25";
+        QTest::newRow("CR") << QByteArray("25\r") << "Ctrl+V" << -1 << "25";
+        QTest::newRow("lines") << QByteArray("25\n30\n") << "Ctrl+V" << -1 << "25";
+        QTest::newRow("an empty first line") << QByteArray("\r\n25") << "Ctrl+V" << -1 << "";
+        QTest::newRow("into the middle") << QByteArray("5\n6") << "Ctrl+V" << 1 << "250";
+        QTest::newRow("Shift+Insert") << QByteArray("25\n") << "Shift+Insert" << -1 << "25";
+        QTest::newRow("the context menu") << QByteArray("25\r\n") << "menu" << -1 << "25";
+    }
+    void aPasteTakesItsFirstLine() {
+        QFETCH(QByteArray, pasted);
+        QFETCH(QString, way);
+        QFETCH(int, cursor);
+        QFETCH(QString, held);
+        auto* mime = new QMimeData;
+        mime->setData("text/plain;charset=utf-8", pasted);
+        QApplication::clipboard()->setMimeData(mime);
+        w->Edit3->setFocus();
+        if (cursor < 0)
+            w->Edit3->selectAll();
+        else
+            w->Edit3->setCursorPosition(cursor);
+        if (way == "Ctrl+V") {
+            QTest::keyClick(w->Edit3, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QTest::keyClick(w->Edit3, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            // The menu's item, named for its shortcut in any language.
+            const QString shortcut =
+                '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            QTimer::singleShot(0, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction* item : menu->actions())
+                    if (item->text().endsWith(shortcut))
+                        item->trigger();
+                menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    w->Edit3->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(w->Edit3, &event);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        QCOMPARE(w->Edit3->text(), held);
     }
 
     // What was typed is quoted as it was typed: markup is shown, not obeyed. The box

@@ -7,10 +7,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QPainter>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -64,39 +60,98 @@ private slots:
         QVERIFY2(qGray(glass.rgb()) < 250 && qGray(glass.rgb()) > 150, qPrintable(glass.name()));
     }
 
-    // What the user sees at a scale: the doubled picture from 1.5 device pixels a
-    // pixel up, the normal one below, either at the same logical size. Each run, at
-    // 1, 1.25, 1.5 or 2, shows just what the picture for its scale, decoded here on
-    // its own, looks like drawn there.
+    // At one or two device pixels per pixel the JPEG of that density as decoded,
+    // drawn pixel for pixel; at any other, the nearest denser one (the doubled past
+    // it) scaled to the screen's pixels; always the same logical size. Made once, not
+    // at every paint. Each run, at 1, 1.25, 1.5 or 2, shows its own.
     void theDensityDecidesWhichPictureIsUsed() {
-        const std::pair<qreal, QString> pictures[] = {{1, ":/picture.jpg"},
-                                                      {1.25, ":/picture.jpg"},
-                                                      {1.5, ":/picture@2x.jpg"},
-                                                      {2, ":/picture@2x.jpg"}};
+        QCOMPARE(TImage::SourceRatio(0.75), 1);
+        QCOMPARE(TImage::SourceRatio(1.0), 1);
+        QCOMPARE(TImage::SourceRatio(1.25), 2);
+        QCOMPARE(TImage::SourceRatio(1.75), 2);
+        QCOMPARE(TImage::SourceRatio(2.0), 2);
+        QCOMPARE(TImage::SourceRatio(3.0), 2);
         const qreal ratio = w->Image2->devicePixelRatioF();
-        const auto wanted = std::find_if(std::begin(pictures), std::end(pictures),
-                                         [&](const auto& row) { return row.first == ratio; });
-        QVERIFY2(wanted != std::end(pictures), qPrintable("no run at " + QString::number(ratio)));
-        QFile file(wanted->second);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QImage picture = DecodeJpeg(file.readAll());
-        picture.setDevicePixelRatio(wanted->second.contains("@2x") ? 2 : 1);
+        const QImage& shown = w->Image2->Picture();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.size(), (QSizeF(213, 198) * ratio).toSize());
+        if (ratio == 1 || ratio == 2) {
+            QFile file(ratio == 2 ? ":/picture@2x.jpg" : ":/picture.jpg");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QImage jpeg = DecodeJpeg(file.readAll());
+            QVERIFY(shown == jpeg);
+            QImage drawn = w->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(1);
+            QVERIFY(drawn == jpeg.copy(drawn.rect()).convertToFormat(QImage::Format_RGB32));
+        }
+        const uchar* made = shown.constBits();
+        w->Image2->grab();
+        QCOMPARE(w->Image2->Picture().constBits(), made);
+    }
+
+    // Stretched pixel by pixel to a screen's density, a picture repeats a column
+    // every few (every fifth at 1.25, every third at 3); scaled smoothly, or at its
+    // own density, each column with any detail differs from the next.
+    void noColumnOfThePictureIsRepeated() {
         const QImage drawn = w->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QImage expected(drawn.size(), QImage::Format_RGB32);
-        expected.setDevicePixelRatio(drawn.devicePixelRatio());
-        expected.fill(Qt::black);
-        QPainter painter(&expected);
-        painter.drawImage(QPoint(0, 0), picture);
-        painter.end();
-        QVERIFY(drawn == expected);
+        const auto column = [&](int x) {
+            QList<QRgb> pixels;
+            for (int y = 0; y < drawn.height(); ++y)
+                pixels.append(drawn.pixel(x, y));
+            return pixels;
+        };
+        QList<int> repeated;
+        int detailed = 0;
+        for (int x = 0; x + 1 < drawn.width(); ++x) {
+            const QList<QRgb> pixels = column(x);
+            if (pixels.count(pixels[0]) == pixels.size())
+                continue; // the white ground only
+            ++detailed;
+            if (column(x + 1) == pixels)
+                repeated.append(x);
+        }
+        QVERIFY(detailed > drawn.width() / 2);
+        QVERIFY2(repeated.isEmpty(),
+                 qPrintable(QString("%1 of %2 columns repeated, the first at %3")
+                                .arg(repeated.size())
+                                .arg(detailed)
+                                .arg(repeated.value(0))));
+    }
+
+    // Thinned pixel by pixel to a screen's density, a picture shows only pixels of
+    // the JPEG it comes from, each the one nearest its place: stair steps along
+    // every edge. Scaled smoothly, most pixels where there is detail are blends.
+    void thePictureIsNotThinnedPixelByPixel() {
+        const qreal ratio = w->Image2->devicePixelRatioF();
+        const int source = TImage::SourceRatio(ratio);
+        if (ratio == source)
+            QSKIP("drawn at the density of one of its JPEGs");
+        QFile file(source == 2 ? ":/picture@2x.jpg" : ":/picture.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage jpeg = DecodeJpeg(file.readAll()).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = w->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int detailed = 0, nearest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb pixel = drawn.pixel(x, y);
+                if (qGray(pixel) > 245)
+                    continue; // the white ground
+                ++detailed;
+                nearest += pixel == jpeg.pixel(int((x + 0.5) * source / ratio),
+                                               int((y + 0.5) * source / ratio));
+            }
+        QVERIFY2(nearest < detailed / 2, qPrintable(QString("%1 of %2 pixels where there is detail "
+                                                            "are the nearest of the JPEG")
+                                                        .arg(nearest)
+                                                        .arg(detailed)));
     }
 
     // Drawn from the control's corner at its natural size; the control clips it.
     void thePictureIsDrawnUnscaledAndClipped() {
         const QImage drawn = w->Image2->grab().toImage();
-        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(209, 193));
+        const qreal ratio = w->Image2->devicePixelRatioF();
+        QCOMPARE(drawn.size(), (QSizeF(209, 193) * ratio).toSize());
         const QImage& picture = w->Image2->Picture();
-        const qreal ratio = picture.devicePixelRatio();
         for (QPoint at : {QPoint(160, 36), QPoint(100, 160), QPoint(205, 190)}) {
             const QPoint pixel = at * ratio;
             QCOMPARE(QColor(drawn.pixel(pixel)), QColor(picture.pixel(pixel)));

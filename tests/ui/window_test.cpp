@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyleHints>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,62 @@ QRadioButton* Item(TRadioGroup* group, int index) {
 
 QString AccessibleName(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+// A palette as a desktop's colour scheme gives it, whose text colours all differ:
+// the scheme's own in the run that gives one through qt6ct, otherwise one made so
+// from Qt's.
+QPalette DistinctPalette() {
+    QPalette palette = QApplication::palette();
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == "qt6ct")
+        return palette;
+    palette.setColor(QPalette::Window, QColor(0xef, 0xeb, 0xe7));
+    palette.setColor(QPalette::Button, QColor(0xd8, 0xe0, 0xe8));
+    palette.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    palette.setColor(QPalette::ButtonText, QColor(0x00, 0x80, 0x00));
+    palette.setColor(QPalette::Base, QColor(0xff, 0xff, 0xf0));
+    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xc0));
+    return palette;
+}
+
+// Where a control draws its text, on the client area: a label's or button's whole
+// area, a group's caption on its frame line, an item's text beside its circle, a
+// field's inside its frame.
+QRect TextArea(const QWidget& control, const TFendo2& window) {
+    QRect area = control.rect();
+    if (auto* group = qobject_cast<const TRadioGroup*>(&control)) {
+        area = QRect(6, 0, group->fontMetrics().horizontalAdvance(group->Caption()) + 4,
+                     group->fontMetrics().height());
+    } else if (auto* item = qobject_cast<const QRadioButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        area = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+    } else if (qobject_cast<const QLineEdit*>(&control) ||
+               qobject_cast<const QPushButton*>(&control)) {
+        area = control.rect().adjusted(4, 4, -4, -4);
+    }
+    return QRect(control.mapTo(window.Client(), area.topLeft()), area.size());
+}
+
+int Distance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+bool Near(QColor a, QColor b) {
+    return Distance(a, b) <= 48;
+}
+
+// The colour text is drawn in: of the pixels painted, the one farthest from the
+// background, which a glyph's stem covers whole.
+QColor Ink(const QImage& image, QColor background) {
+    QColor ink = background;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor pixel = image.pixel(x, y);
+                Distance(pixel, background) > Distance(ink, background))
+                ink = pixel;
+    return ink;
 }
 
 // Which group holds the answer to which of the estimate's questions.
@@ -181,21 +238,54 @@ private slots:
         QCOMPARE(QFontInfo(control->font()).bold(), bold);
     }
 
-    // On a desktop whose text is not black: every label takes the desktop's colour
-    // but the strength's, which stays black, whether the window is made under that
-    // palette or is open when it comes.
-    void strengthLabelIsBlack() {
+    // Under a desktop palette whose window text, button text and field text all
+    // differ, as painted: every label in the window text but the strength's, which
+    // is black; the groups' captions and items in the window text; the fields in
+    // their text on their base; the button in its text; all on the button face, the
+    // client area's. So whether the window is made under that palette or is open
+    // when it comes.
+    void controlsAreDrawnInTheDesktopsColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ink");        // a palette role, or -1 for black
+        QTest::addColumn<int>("background"); // a palette role
+        const int windowText = QPalette::WindowText, face = QPalette::Button;
+        QTest::newRow("the strength's label") << "Label1" << -1 << face;
+        for (const char* label : {"Label7", "Label6", "Label2", "Label3", "VersionLabel"})
+            QTest::newRow(label) << label << windowText << face;
+        QTest::newRow("a group's caption") << "RadioGroup2" << windowText << face;
+        QTest::newRow("a group's item") << "RadioGroup2.1" << windowText << face;
+        QTest::newRow("a group's selected item") << "RadioGroup9.0" << windowText << face;
+        QTest::newRow("a field") << "Edit2" << int(QPalette::Text) << int(QPalette::Base);
+        QTest::newRow("the button") << "Button1" << int(QPalette::ButtonText) << face;
+    }
+    void controlsAreDrawnInTheDesktopsColours() {
+        QFETCH(QString, name);
+        QFETCH(int, ink);
+        QFETCH(int, background);
         const QPalette before = QApplication::palette();
         const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
-        QPalette red = before;
-        red.setColor(QPalette::WindowText, Qt::red);
-        QApplication::setPalette(red);
+        const QPalette palette = DistinctPalette();
+        const auto color = [&](QPalette::ColorRole role) { return palette.color(role); };
+        QVERIFY2(color(QPalette::WindowText) != color(QPalette::ButtonText) &&
+                     color(QPalette::WindowText) != color(QPalette::Text),
+                 "the theme gave no palette of distinct text colours (is qt6ct installed?)");
+        QApplication::setPalette(palette);
         const TFendo2 made;
         QCoreApplication::processEvents(); // the change reaches open windows as an event
+        const QColor expected =
+            ink < 0 ? QColor(Qt::black) : palette.color(QPalette::ColorRole(ink));
+        const QColor ground = palette.color(QPalette::ColorRole(background));
         for (const TFendo2* window : {&made, static_cast<const TFendo2*>(w.get())}) {
-            QCOMPARE(window->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
-            QCOMPARE(window->Label7->palette().color(QPalette::WindowText), QColor(Qt::red));
+            const QWidget* control = window->findChild<QWidget*>(name);
+            QVERIFY(control);
+            const QImage shown = window->Client()->grab(TextArea(*control, *window)).toImage();
+            const QColor drawn = Ink(shown, ground);
+            QVERIFY2(Near(drawn, expected),
+                     qPrintable(drawn.name() + " drawn, " + expected.name() + " expected"));
         }
+        // Where no control sits, the client area shows the button face.
+        const QImage corner = w->Client()->grab(QRect(560, 400, 8, 8)).toImage();
+        QCOMPARE(QColor(corner.pixel(4, 4)), palette.color(QPalette::Button));
     }
 
     // Under both of Qt's own styles (and in the scaled run at scale 2): every item
@@ -395,6 +485,12 @@ private slots:
                                            << "40";
         QTest::newRow("an accented letter too many") << "400e\u0301"
                                                      << "40";
+        QTest::newRow("a cell: its line break left") << "96\n"
+                                                     << "96";
+        QTest::newRow("four digits on the first line") << "1234\r\n"
+                                                       << "40";
+        QTest::newRow("the first line only") << "4\r5678"
+                                             << "4";
     }
     void theStrengthCountsCharactersAsTheUserSeesThem() {
         QFETCH(QString, pasted);
