@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The program's dialogs: the notice and the error box. Both are one modal box with
-// the application's title, an optional icon, the text wrapped at half the screen's
-// width and one "OK" button that Enter and Esc both press, centred on its owner's
-// screen. A box belongs to the program's window, so that a window manager keeps the
-// two together, and the window is never left blocked with the box out of sight.
+// the application's title, wide enough to show it in a title bar, an optional icon,
+// the text wrapped at half the screen's width and as tall as fits on it, and one
+// "OK" button that Enter and Esc both press, centred on its owner's screen. A box
+// belongs to the program's window, so that a window manager keeps the two together,
+// and the window is never left blocked with the box out of sight.
 
 #include "forms/frame_watch.h"
 
