@@ -63,11 +63,12 @@ private:
     FrameWatch frame_;
 };
 
-// Where the text breaks into lines no wider than width: at spaces (which the break
-// takes the place of), at line separators (likewise), and inside a word only where
-// the word alone is wider than a line; every character counts a pixel wide at
-// least. Nothing when the lines, as laid out in the font, take more than height
-// pixels, or more lines of the font's own spacing than fit in it.
+// The lines, each a part of the text, that it breaks into within width: at spaces
+// (which the break takes the place of), at line separators (likewise), and inside a
+// word only where the word alone is wider than a line, or holds more characters than
+// would fill it at half the font's average width each. Nothing when the lines, as
+// laid out in the font, take more than height pixels, or more lines of the font's
+// own spacing than fit in it.
 std::optional<QList<QStringView>> WrapLines(QStringView text, const QFont& font, int width,
                                             int height);
 

@@ -426,8 +426,8 @@ private slots:
         QString line = "x";
         while (metrics.horizontalAdvance(line + 'x') <= kWidth && line.size() < 40)
             line += 'x';
-        const auto wrapped =
-            WrapLines(QString(text).replace("L", line), font, kWidth, 10 * metrics.lineSpacing());
+        text.replace("L", line); // the lines are views into it
+        const auto wrapped = WrapLines(text, font, kWidth, 10 * metrics.lineSpacing());
         QVERIFY(wrapped);
         QStringList shown;
         for (const QStringView each : *wrapped)
