@@ -4,9 +4,11 @@
 #include "tests/ui/window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTextBlock>
@@ -14,35 +16,30 @@
 
 namespace {
 
-// Whether the error box's own words after what it quotes read from left to right,
-// each word right of the one before on its line, where text is laid out as the
-// box's label lays it out: as a text document, in the label's font.
-bool ReadsLeftToRight(const QString& text, const QFont& font) {
-    QTextDocument document;
-    document.setDefaultFont(font);
-    document.setPlainText(text);
-    document.documentLayout()->documentSize(); // lays it out
-    const QString words = "' is not a valid integer value";
-    const qsizetype start = QString(text).replace(QChar::LineSeparator, ' ').lastIndexOf(words);
-    if (start < 0)
+// Whether the box's label draws its sentence from left to right: in one paragraph,
+// the opening apostrophe at the left edge of the first line, each character of the
+// program's words after the quote right of the one before on its line, and the full
+// stop the last thing on the right of its line.
+bool LaidOutLeftToRight(const QLabel& label) {
+    const auto* document = label.findChild<QTextDocument*>();
+    if (!document || document->blockCount() != 1)
         return false;
-    int previousBlock = -1, previousLine = -1;
-    qreal previousX = 0;
-    for (qsizetype i = 1; i < words.size(); ++i) {
-        if (words[i - 1] != ' ')
-            continue;
-        const QTextBlock block = document.findBlock(int(start + i));
-        const int position = int(start + i) - block.position();
-        const QTextLine line = block.layout()->lineForTextPosition(position);
-        const qreal x = line.cursorToX(position);
-        if (block.blockNumber() == previousBlock && line.lineNumber() == previousLine &&
-            x <= previousX)
+    document->documentLayout()->documentSize(); // laid out
+    const QTextLayout* layout = document->begin().layout();
+    const QString text = label.text();
+    const auto x = [&](qsizetype at) {
+        return layout->lineForTextPosition(int(at)).cursorToX(int(at));
+    };
+    if (x(text.indexOf('\'')) > 1)
+        return false;
+    const qsizetype words = text.lastIndexOf("' is");
+    for (qsizetype at = words + 1; at < text.size(); ++at)
+        if (layout->lineForTextPosition(int(at)).lineNumber() ==
+                layout->lineForTextPosition(int(at - 1)).lineNumber() &&
+            x(at) <= x(at - 1))
             return false;
-        previousBlock = block.blockNumber();
-        previousLine = line.lineNumber();
-        previousX = x;
-    }
-    return true;
+    const QTextLine last = layout->lineForTextPosition(int(text.size()));
+    return words > 0 && text.endsWith('.') && x(text.size()) >= last.naturalTextWidth() - 1;
 }
 
 // The style's icon of this kind in as many device pixels as the pixmap, enlarged by
@@ -84,7 +81,7 @@ private slots:
         QTest::keyClick(w->Edit1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text, "Меньше градус не бывает");
-        QCOMPARE(boxes.seen[1].text, "'\u2068\u2069' is not a valid integer value.");
+        QCOMPARE(boxes.seen[1].text, "'' is not a valid integer value.");
         QVERIFY(!boxes.seen[1].icon.isNull());
         QCOMPARE(boxes.seen[1].title, Application().Title());
         QCOMPARE(w->Edit1->text(), "5");
@@ -115,8 +112,8 @@ private slots:
         BoxAnswerer boxes(*w);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.seen[0].text.startsWith("'\u2068777"));
-        QVERIFY(boxes.seen[0].text.endsWith("7\u2069' is not a valid integer value."));
+        QVERIFY(boxes.seen[0].text.startsWith("'777"));
+        QVERIFY(boxes.seen[0].text.endsWith("7' is not a valid integer value."));
         QVERIFY(boxes.seen[0].text.contains("7 … 7")); // both ends, as much as fits
         QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(boxes.seen[0].frame));
         QVERIFY(boxes.seen[0].textFits);
@@ -132,27 +129,29 @@ private slots:
         QTest::addColumn<QByteArray>("pasted"); // UTF-8, as another program offers it
         QTest::addColumn<QString>("message");
         QTest::newRow("Cyrillic") << QByteArray("двадцать")
-                                  << "'\u2068двадцать\u2069' is not a valid integer value.";
+                                  << "'двадцать' is not a valid integer value.";
         QTest::newRow("full-width digits")
-            << QByteArray("２０") << "'\u2068２０\u2069' is not a valid integer value.";
-        QTest::newRow("emoji") << QByteArray("20🍺")
-                               << "'\u206820🍺\u2069' is not a valid integer value.";
-        QTest::newRow("a lone invalid byte")
-            << QByteArray("2\xff"
-                          "0")
-            << "'\u20682\uFFFD0\u2069' is not a valid integer value.";
+            << QByteArray("２０") << "'２０' is not a valid integer value.";
+        QTest::newRow("emoji") << QByteArray("20🍺") << "'20🍺' is not a valid integer value.";
+        QTest::newRow("a lone invalid byte") << QByteArray("2\xff"
+                                                           "0")
+                                             << "'2\uFFFD0' is not a valid integer value.";
+        // A control character reads as its visible symbol: on the screen, and to a
+        // screen reader, which would stop at a NUL.
         QTest::newRow("a NUL inside")
-            << QByteArray("12\0 34", 6)
-            << QString("'\u206812") + QChar(0) + " 34\u2069' is not a valid integer value.";
-        QTest::newRow("a NUL first")
-            << QByteArray("\0"
-                          "12",
-                          3)
-            << QString("'\u2068") + QChar(0) + "12\u2069' is not a valid integer value.";
+            << QByteArray("12\0 34", 6) << "'12\u2400 34' is not a valid integer value.";
+        QTest::newRow("a NUL first") << QByteArray("\0"
+                                                   "12",
+                                                   3)
+                                     << "'\u240012' is not a valid integer value.";
+        QTest::newRow("a tab, an escape, a delete")
+            << QByteArray("1\t2\x1b"
+                          "3\x7f")
+            << "'1\u24092\u241B3\u2421' is not a valid integer value.";
         QTest::newRow("a cell, with its line break")
-            << QByteArray("x\n") << "'\u2068x\u2069' is not a valid integer value.";
+            << QByteArray("x\n") << "'x' is not a valid integer value.";
         QTest::newRow("lines of a text, CR LF between")
-            << QByteArray("abc\r\ndef\r\n") << "'\u2068abc\u2069' is not a valid integer value.";
+            << QByteArray("abc\r\ndef\r\n") << "'abc' is not a valid integer value.";
     }
     void foreignCharactersAreRefusedWithTheExactMessage() {
         QFETCH(QByteArray, pasted);
@@ -225,7 +224,7 @@ private slots:
     }
 
     // What was typed is quoted as it was typed: markup is shown, not obeyed. The box
-    // draws its text just as a plain-text label draws the quote.
+    // draws its text just as a selectable plain-text label draws the quote.
     void markupInAFieldIsQuotedAsTyped() {
         w->Edit3->setText("<b>20</b>");
         QString lines;
@@ -234,12 +233,13 @@ private slots:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
             auto* text = box ? box->findChild<QLabel*>("text") : nullptr;
-            if (!text || !box->isVisible())
-                return;
+            if (!text || !box->isVisible() || !box->isActiveWindow())
+                return; // drawn as the user sees it, in front
             lines = text->text();
             shown = text->grab().toImage();
             QLabel quote;
             quote.setTextFormat(Qt::PlainText);
+            quote.setTextInteractionFlags(Qt::TextSelectableByMouse);
             quote.setText(lines);
             quote.setFont(text->font());
             quote.setAlignment(text->alignment());
@@ -251,7 +251,7 @@ private slots:
         poll.start(20);
         QTest::keyClick(w->Edit3, Qt::Key_Return);
         QCOMPARE(lines.replace(QChar::LineSeparator, ' '),
-                 "'\u2068<b>20</b>\u2069' is not a valid integer value.");
+                 "\u200E'\u2068<b>20</b>\u2069' is not a valid integer value.");
         QVERIFY(!shown.isNull());
         QVERIFY(shown.convertToFormat(QImage::Format_RGB32) ==
                 plain.convertToFormat(QImage::Format_RGB32));
@@ -352,8 +352,9 @@ private slots:
             QVERIFY(screen.contains(box.frame));
             return;
         }
-        QCOMPARE(box.text, ErrorBoxText(message.toStdString()));
+        QCOMPARE(box.text, ErrorBoxText(message.toStdString()).text);
         QString joined = box.lines;
+        joined.remove(QRegularExpression("[\u200E\u2068\u2069]")); // the marks of direction
         if (spaces)
             joined.replace('\n', ' ');
         else
@@ -378,23 +379,60 @@ private slots:
     }
 
     void aWordTooLongForALineIsBrokenWhole() {
-        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        const QFont font = QApplication::font("QMessageBox");
+        const QFontMetrics metrics(font);
         // A beer and a letter in turn, wider than three lines whatever the fonts.
         QString beers;
         while (metrics.horizontalAdvance(beers) <= 300)
             beers += "🍺я";
-        const auto lines = WrapLines("a " + beers + " b", metrics, 100, 100);
+        const QString text = "a " + beers + " b";
+        const auto lines = WrapLines(text, font, 100, 100 * metrics.lineSpacing());
         QVERIFY(lines);
         QVERIFY(lines->size() > 3);
-        for (const QString& line : *lines) {
-            QVERIFY(metrics.horizontalAdvance(line) <= 100);
+        QString joined;
+        for (const QStringView line : *lines) {
+            QVERIFY(metrics.horizontalAdvance(line.toString()) <= 100);
             QVERIFY(!line.front().isLowSurrogate() && !line.back().isHighSurrogate());
+            joined += line;
         }
-        QCOMPARE(lines->join("").remove(' '), "a" + beers + "b");
-        QVERIFY(!WrapLines(beers, metrics, 100, 2));
-        const QString fitted = FitText(beers, metrics, 100, 2);
-        QVERIFY(fitted.startsWith("🍺") && fitted.endsWith("я") && fitted.contains(" … "));
-        QVERIFY(WrapLines(fitted, metrics, 100, 2));
+        QCOMPARE(joined.remove(' '), "a" + beers + "b");
+        // The two ends, each in a line's room: all of it would take more.
+        const int twoLines = 2 * metrics.lineSpacing();
+        QVERIFY(!WrapLines(beers, font, 100, twoLines));
+        const BoxLines fitted = LayOut({beers, 0, beers.size()}, font, 100, twoLines);
+        QVERIFY(fitted.reading.startsWith("🍺") && fitted.reading.endsWith("я"));
+        QVERIFY(fitted.reading.contains(" … "));
+        QVERIFY(WrapLines(fitted.drawn, font, 100, twoLines));
+    }
+
+    // Line separators end lines, an empty paragraph is an empty line, and spaces
+    // that would begin a line, or follow the last word of a broken one, make none.
+    void linesBreakAtSeparatorsAndSpaces_data() {
+        QTest::addColumn<QString>("text"); // "L" stands for a word as wide as a line
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("separators") << "a\u2028b" << QStringList{"a", "b"};
+        QTest::newRow("an empty paragraph") << "a\u2028\u2028b" << QStringList{"a", "", "b"};
+        QTest::newRow("a paragraph of spaces") << "a\u2028   \u2028b" << QStringList{"a", "", "b"};
+        QTest::newRow("spaces after a full line") << "L   " << QStringList{"L"};
+        QTest::newRow("spaces after a full line, then a word") << "L   b" << QStringList{"L", "b"};
+        QTest::newRow("spaces before a separator") << "L  \u2028b" << QStringList{"L", "b"};
+    }
+    void linesBreakAtSeparatorsAndSpaces() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        constexpr int kWidth = 150;
+        const QFont font = QApplication::font("QMessageBox");
+        const QFontMetrics metrics(font);
+        QString line = "x";
+        while (metrics.horizontalAdvance(line + 'x') <= kWidth && line.size() < 40)
+            line += 'x';
+        text.replace("L", line); // the lines are views into it
+        const auto wrapped = WrapLines(text, font, kWidth, 10 * metrics.lineSpacing());
+        QVERIFY(wrapped);
+        QStringList shown;
+        for (const QStringView each : *wrapped)
+            shown << each.toString().trimmed(); // a space that fits at the end shows nothing
+        QCOMPARE(shown, lines.replaceInStrings("L", line));
     }
 
     // A text that takes exactly the lines allowed is kept whole; one that takes a
@@ -416,30 +454,32 @@ private slots:
         QFETCH(int, more);
         QFETCH(bool, whole);
         constexpr int kWidth = 150, kLines = 3;
-        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        const QFont font = QApplication::font("QMessageBox");
+        const QFontMetrics metrics(font);
+        const int height = kLines * metrics.lineSpacing();
         int perLine = 1;
         while (metrics.horizontalAdvance(QString(perLine + 1, 'x')) <= kWidth)
             ++perLine;
         const QString line(perLine, 'x');
         const QString text =
             spaced ? QStringList(lines, line).join(' ') : line.repeated(lines) + QString(more, 'x');
-        const auto wrapped = WrapLines(text, metrics, kWidth, kLines);
-        const QString fitted = FitText(text, metrics, kWidth, kLines);
+        const auto wrapped = WrapLines(text, font, kWidth, height);
+        const BoxLines fitted = LayOut({text, 0, text.size()}, font, kWidth, height);
         if (whole) {
             QVERIFY(wrapped);
             QCOMPARE(wrapped->size(), kLines);
-            QCOMPARE(fitted, text);
+            QCOMPARE(fitted.reading, text);
             return;
         }
         QVERIFY(!wrapped);
         const auto ends = [&](qsizetype kept) {
             return text.left(kept) + " … " + text.right(kept);
         };
-        const qsizetype kept = fitted.indexOf(" … ");
+        const qsizetype kept = fitted.reading.indexOf(" … ");
         QVERIFY(kept > 0);
-        QCOMPARE(fitted, ends(kept));
-        QVERIFY(WrapLines(fitted, metrics, kWidth, kLines));
-        QVERIFY(!WrapLines(ends(kept + 1), metrics, kWidth, kLines));
+        QCOMPARE(fitted.reading, ends(kept));
+        const BoxText more1{ends(kept + 1), 0, kept + 1};
+        QVERIFY(!WrapLines(LayOut(more1, font, kWidth, 1000).drawn, font, kWidth, height));
     }
 
     void aLongNoticeWrapsAtHalfTheScreen() {
@@ -477,6 +517,23 @@ private slots:
         QVERIFY(box.spacing > 0);
         QVERIFY2(box.okAt.top() - box.textAt.bottom() - 1 >= box.spacing,
                  qPrintable(QString::number(box.okAt.top() - box.textAt.bottom() - 1)));
+    }
+
+    // The shortest notice, and a box under a longer title: each as wide as its title
+    // in the title bar's bold face, with room for four buttons of a title bar's height.
+    void aBoxIsWideEnoughForItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the program's") << Application().Title();
+        QTest::newRow("a long one") << "Сколько можно выпить: очень длинный заголовок";
+    }
+    void aBoxIsWideEnoughForItsTitle() {
+        QFETCH(QString, title);
+        const TMessageBox box(w.get(), title, {"Рановато еще пить"}, std::nullopt);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+        QVERIFY2(box.width() >= QFontMetrics(font).horizontalAdvance(title) + buttons,
+                 qPrintable(QString::number(box.width())));
     }
 
     // Whatever a window manager allows: a box minimized alone takes the window it
@@ -531,15 +588,12 @@ private slots:
     }
 
     // The error box's text: a full stop after the message unless it ends in one (or
-    // in a character that sorts before it, as "!" does). What the message quotes is
-    // the user's, set apart in a directional isolate (U+2068 ... U+2069, which shows
-    // nothing), so that no direction control the user typed reorders the box's own
-    // words; the user's characters stay as they were.
+    // in a character that sorts before it, as "!" does).
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("letter") << "'abc' is not a valid integer value"
-                                << "'\u2068abc\u2069' is not a valid integer value.";
+                                << "'abc' is not a valid integer value.";
         QTest::newRow("already a full stop") << "Done."
                                              << "Done.";
         QTest::newRow("sorts before the full stop") << "Stop!"
@@ -554,30 +608,81 @@ private slots:
                                << "";
         QTest::newRow("long, kept whole")
             << "'" + QString(1000, 'x') + "' is not a valid integer value"
-            << "'\u2068" + QString(1000, 'x') + "\u2069' is not a valid integer value.";
-        const QString words = "' is not a valid integer value";
-        QTest::newRow("an unended right-to-left override")
-            << "'\u202E04" + words << "'\u2068\u202E04\u2069" + words + ".";
-        QTest::newRow("apostrophes inside")
-            << "'it's 4" + words << "'\u2068it's 4\u2069" + words + ".";
-        QTest::newRow("an isolate ended that was never begun")
-            << "'4\u2069\u202E0" + words << "'\u2068\u20684\u2069\u202E0\u2069" + words + ".";
-        QTest::newRow("an isolate begun that never ends")
-            << "'\u20674\u202E0" + words << "'\u2068\u20674\u202E0\u2069\u2069" + words + ".";
-        QTest::newRow("nothing quoted") << "Плохо"
-                                        << "Плохо.";
+            << "'" + QString(1000, 'x') + "' is not a valid integer value.";
     }
     void errorBoxText() {
         QFETCH(QString, message);
         QFETCH(QString, text);
-        const QString shown = ErrorBoxText(message.toStdString());
-        QCOMPARE(shown, text);
-        if (shown.contains("' is not"))
-            QVERIFY2(ReadsLeftToRight(shown, QApplication::font("QMessageBox")), qPrintable(shown));
+        QCOMPARE(ErrorBoxText(message.toStdString()).text, text);
     }
 
-    // As the user meets it: typed into the strength, or pasted at the end of a text
-    // long enough for the box to break it into lines.
+    // What the message quotes is the user's, drawn in a directional isolate
+    // (U+2068 ... U+2069, which shows nothing) after a left-to-right mark, so that no
+    // direction control the user typed reorders the box's own words; the user's
+    // characters stay as they were.
+    void errorBoxIsolatesWhatItQuotes_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("drawn");
+        const QString words = "' is not a valid integer value";
+        QTest::newRow("an unended right-to-left override")
+            << "'\u202E04" + words << "\u200E'\u2068\u202E04\u2069" + words + ".";
+        QTest::newRow("apostrophes inside")
+            << "'it's 4" + words << "\u200E'\u2068it's 4\u2069" + words + ".";
+        QTest::newRow("an isolate ended that was never begun")
+            << "'4\u2069\u202E0" + words << "\u200E'\u2068\u20684\u2069\u202E0\u2069" + words + ".";
+        QTest::newRow("an isolate begun that never ends")
+            << "'\u20674\u202E0" + words << "\u200E'\u2068\u20674\u202E0\u2069\u2069" + words + ".";
+        QTest::newRow("nothing quoted") << "Плохо"
+                                        << "\u200EПлохо.";
+    }
+    void errorBoxIsolatesWhatItQuotes() {
+        QFETCH(QString, message);
+        QFETCH(QString, drawn);
+        const BoxLines lines = LayOut(ErrorBoxText(message.toStdString()),
+                                      QApplication::font("QMessageBox"), 2000, 1000);
+        QCOMPARE(lines.drawn, drawn);
+        QCOMPARE(lines.reading, ErrorBoxText(message.toStdString()).text);
+    }
+
+    // Where the box's label draws its text: the program's sentence from left to
+    // right, whatever script it quotes and whatever breaks of a paragraph the quote
+    // holds, each drawn as a line break within the one isolate.
+    void theSentenceReadsLeftToRightWhateverItQuotes_data() {
+        QTest::addColumn<QString>("quote");
+        QTest::addColumn<int>("breaks"); // drawn within the quote; -1 for any
+        QTest::newRow("Hebrew after digits") << "25 שנה" << 0;
+        QTest::newRow("Hebrew alone") << "שלום" << 0;
+        QTest::newRow("Arabic") << "٣٠ سنة" << 0;
+        QTest::newRow("an unended right-to-left override") << "\u202E04" << 0;
+        QTest::newRow("a line feed") << "abc\n\u202Edef" << 1;
+        QTest::newRow("a carriage return") << "abc\r\u202Edef" << 1;
+        QTest::newRow("both") << "abc\r\n\u202Edef" << 1;
+        QTest::newRow("a paragraph separator") << "abc\u2029\u202Edef" << 1;
+        QTest::newRow("a next line") << "abc\u0085\u202Edef" << 1;
+        QTest::newRow("a line separator") << "abc\u2028\u202Edef" << 1;
+        QTest::newRow("the marks of a frame") << "abc\uFDD0\u202Edef\uFDD1" << 0;
+        QString words;
+        while (words.size() < 400)
+            words += "שלום abc ";
+        QTest::newRow("long enough for lines") << words + "\n\u202E04" << -1;
+    }
+    void theSentenceReadsLeftToRightWhateverItQuotes() {
+        QFETCH(QString, quote);
+        QFETCH(int, breaks);
+        const BoxText text =
+            ErrorBoxText(("'" + quote + "' is not a valid integer value").toStdString());
+        const TMessageBox box(w.get(), "fendo2", text, QStyle::SP_MessageBoxCritical);
+        const auto* label = box.findChild<QLabel*>("text");
+        QVERIFY(label);
+        QVERIFY2(LaidOutLeftToRight(*label), qPrintable(label->text()));
+        const QString drawn = label->text();
+        const qsizetype open = drawn.indexOf('\''), close = drawn.lastIndexOf('\'');
+        if (breaks >= 0)
+            QCOMPARE(drawn.sliced(open, close - open).count(QChar::LineSeparator), breaks);
+        QCOMPARE(box.Text(), text.text); // what it reads keeps the user's breaks
+    }
+
+    // As the user meets it: typed into the strength.
     void aDirectionControlTypedReordersNothingInTheBox() {
         QApplication::clipboard()->setText("\u202E04");
         w->Edit1->selectAll();
@@ -585,21 +690,117 @@ private slots:
         BoxAnswerer boxes(*w);
         QTest::keyClick(w->Edit1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen[0].text, "'\u2068\u202E04\u2069' is not a valid integer value.");
-        QVERIFY(ReadsLeftToRight(boxes.seen[0].text, boxes.seen[0].font));
+        QCOMPARE(boxes.seen[0].text, "'\u202E04' is not a valid integer value.");
+        QVERIFY(boxes.seen[0].lines.startsWith("\u200E'\u2068\u202E04\u2069' is not"));
+    }
 
-        QString typed;
-        while (typed.size() < 300)
-            typed += "abc ";
-        typed += "\u202E04";
-        const TMessageBox box(
-            w.get(), "fendo2",
-            ErrorBoxText("'" + typed.toStdString() + "' is not a valid integer value"),
-            QStyle::SP_MessageBoxCritical);
+    // Bigger than the screen: 16 MiB, a text of the shape that costs most. The box
+    // shows the quote's ends, its own words whole, and fits on the screen.
+    void aPasteOfMegabytesGetsABoxOfItsEnds_data() {
+        QTest::addColumn<QString>("quote");
+        constexpr qsizetype kBytes = qsizetype(16) << 20;
+        QTest::newRow("short words") << QString("7 ").repeated(kBytes / 2);
+        QTest::newRow("combining marks") << "7" + QString(kBytes / 2, QChar(0x0301));
+        QTest::newRow("pop-isolate marks") << QString(kBytes / 3, QChar(0x2069));
+    }
+    void aPasteOfMegabytesGetsABoxOfItsEnds() {
+        QFETCH(QString, quote);
+        const QString words = "' is not a valid integer value.";
+        const TMessageBox box(w.get(), "fendo2", {"'" + quote + words, 1, quote.size() + 1},
+                              QStyle::SP_MessageBoxCritical);
+        const qsizetype cut = box.Text().indexOf(" … ");
+        QVERIFY(cut > 1);
+        const qsizetype right = box.Text().size() - cut - 3 - words.size();
+        QVERIFY(right > 0);
+        QCOMPARE(box.Text(), "'" + quote.left(cut - 1) + " … " + quote.right(right) + words);
+        QVERIFY(box.Text().size() < 100000);
+        QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(box.geometry()));
+    }
+
+    // Faces that draw some characters taller than the box's font: the box, measured
+    // as it is laid out, stays on the screen with its whole frame, its text all
+    // visible. The message font is the package's own DejaVu Sans; what draws the
+    // rest is what fontconfig finds here (Droid Sans Fallback, Noto).
+    void tallFacesKeepTheBoxOnTheScreen_data() {
+        QTest::addColumn<QString>("quote");
+        QTest::newRow("CJK") << QString(4000, QChar(0x4E2D));
+        QTest::newRow("pop-isolate marks") << QString(20000, QChar(0x2069));
+        QTest::newRow("Tibetan") << QString(4000, QChar(0x0F40));
+    }
+    void tallFacesKeepTheBoxOnTheScreen() {
+        QFETCH(QString, quote);
+        const QFont before = QApplication::font("QMessageBox");
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before, "QMessageBox"); });
+        QFont dejaVu("DejaVu Sans");
+        dejaVu.setPixelSize(16);
+        QApplication::setFont(dejaVu, "QMessageBox");
+        const TMessageBox box(w.get(), "fendo2",
+                              ErrorBoxText("'" + quote.toStdString() + "' is not a valid"),
+                              QStyle::SP_MessageBoxCritical);
         const auto* label = box.findChild<QLabel*>("text");
         QVERIFY(label);
-        QVERIFY(label->text().contains(QChar::LineSeparator));
-        QVERIFY2(ReadsLeftToRight(label->text(), label->font()), qPrintable(label->text()));
+        const auto* document = label->findChild<QTextDocument*>();
+        QVERIFY(document);
+        QVERIFY(document->size().height() <= label->height());
+        // The box as a window manager frames it: with room for a title bar.
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(box.height() + 64 <= screen.height(), qPrintable(QString::number(box.height())));
+    }
+
+    // A screen reader, and whatever is copied of the box, get the text as it reads:
+    // the control characters as their symbols, no marks of direction, the user's
+    // breaks of a line as typed and no others.
+    void theBoxHandsOnWhatItReads() {
+        QString quote = QString("12") + QChar(0) + "34\u202E\n";
+        while (quote.size() < 400)
+            quote += "abc ";
+        const QString reading =
+            "'12\u240034\u202E\n" + quote.mid(7) + "' is not a valid integer value.";
+        const TMessageBox box(
+            w.get(), "fendo2",
+            ErrorBoxText(("'" + quote + "' is not a valid integer value").toStdString()),
+            QStyle::SP_MessageBoxCritical);
+        auto* label = box.findChild<QLabel*>("text");
+        QVERIFY(label);
+        QVERIFY(label->text().contains(QChar::LineSeparator)); // lines of its own
+        QCOMPARE(box.Text(), reading);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), reading);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<TMessageBox*>(&box))
+                     ->text(QAccessible::Description),
+                 reading);
+
+        label->setSelection(0, int(label->text().size()));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), reading);
+        // A part: from the NUL's symbol to the end of the quote.
+        const qsizetype from = label->text().indexOf(QChar(0x2400));
+        const qsizetype to = label->text().lastIndexOf("' is");
+        label->setSelection(int(from), int(to - from));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 reading.mid(3, reading.lastIndexOf("' is") - 3));
+        // The label's menu: all of it selected, then copied.
+        QApplication::clipboard()->clear();
+        QStringList items;
+        const auto choose = [&](int index) {
+            QTimer::singleShot(50, [&, index] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                items.clear();
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator())
+                        items << action->text();
+                menu->actions().value(index)->trigger();
+                menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
+            QApplication::sendEvent(label, &event);
+        };
+        choose(2); // after the separator
+        choose(0);
+        QCOMPARE(items, QStringList({"&Копировать", "Выделить всё"}));
+        QCOMPARE(QApplication::clipboard()->text(), reading);
     }
 };
 
