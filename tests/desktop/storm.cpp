@@ -41,5 +41,7 @@ int main(int argc, char** argv) {
 
     const int status = application.exec();
     std::printf("result %s\n", Fendo2.Label3->text().toUtf8().constData());
+    // Out before the process ends: LeakSanitizer, finding a leak, ends it at once.
+    std::fflush(stdout);
     return status;
 }
