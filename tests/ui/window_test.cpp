@@ -440,7 +440,7 @@ private slots:
         QVERIFY2(unmarked.isEmpty(), qPrintable("no focus shown: " + unmarked.join(", ")));
     }
 
-    // Qt's own texts are Russian too, whatever the locale (the plain run has LANG=C).
+    // Qt's own texts are Russian too, whatever the locale (the plain run has C.UTF-8).
     void theEntryFieldsContextMenuIsRussian() {
         const std::unique_ptr<QMenu> menu(w->Edit2->createStandardContextMenu());
         QStringList texts;
