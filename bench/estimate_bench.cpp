@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What one reading of an entry and one whole estimate cost, away from any window,
-// and the estimate's floor: the same steps written out straight.
-#include "bench/estimate_floor.h"
+// What one reading of an entry and one whole estimate cost, away from any window.
 #include "core/estimate.h"
 #include "runtime/conversions.h"
 
@@ -45,14 +43,5 @@ void BM_RunEstimate_InitialValues(benchmark::State& state) {
         fendo2::RunEstimate(window);
 }
 BENCHMARK(BM_RunEstimate_InitialValues);
-
-void BM_EstimateFloor_InitialValues(benchmark::State& state) {
-    fendo2::floor::Inputs in{"40", "20", "70", 0, 0, 1, 0, 1, 2, 0, 0, 0};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(fendo2::floor::Estimate(in));
-    }
-}
-BENCHMARK(BM_EstimateFloor_InitialValues);
 
 } // namespace

@@ -19,8 +19,9 @@ elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
     add_compile_options(-mbranch-protection=standard)
 endif()
 # glibc's checked string and memory functions need optimisation; AddressSanitizer
-# checks the same calls itself and clashes with them.
-if(NOT FENDO2_SANITIZE AND NOT FENDO2_FUZZ)
+# checks the same calls itself and clashes with them. A level the builder's flags
+# give already (dpkg-buildflags', in a package build) is theirs to choose.
+if(NOT FENDO2_SANITIZE AND NOT FENDO2_FUZZ AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
     add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
 add_link_options(LINKER:-z,relro LINKER:-z,now)

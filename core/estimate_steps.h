@@ -7,8 +7,6 @@
 #include "core/estimate.h"
 #include "runtime/conversions.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -37,25 +35,6 @@ inline std::int32_t ReadEntry(EstimateWindow& window, Entry entry, Correction be
         value = above.value;
     }
     return value;
-}
-
-// Sets the result sentence. It is put together in one piece, on the stack unless the
-// strength's text is unusually long, so that a run does not allocate for it.
-inline void SetCaption(EstimateWindow& window, std::int64_t grams, std::string_view strength) {
-    static constexpr std::string_view kGrams = " граммов при крепкости напитка ";
-    static constexpr std::string_view kDegree = "°";
-    const std::string digits = IntToStr(grams);
-    const std::string_view parts[] = {digits, kGrams, strength, kDegree};
-    std::size_t size = 0;
-    for (std::string_view part : parts)
-        size += part.size();
-    std::array<char, 128> stack;
-    std::string heap;
-    char* const caption = size <= stack.size() ? stack.data() : (heap.resize(size), heap.data());
-    char* end = caption;
-    for (std::string_view part : parts)
-        end = std::copy(part.begin(), part.end(), end);
-    window.SetResultCaption({caption, size});
 }
 
 } // namespace estimate
@@ -124,7 +103,8 @@ template <class Ext> void RunEstimateIn(EstimateWindow& window) {
     }
     c.More(Ext(weight) / Ext(800));
 
-    estimate::SetCaption(window, Round(c.Grams()), window.EntryText(Entry::Strength));
+    window.SetResultCaption(IntToStr(Round(c.Grams())) + " граммов при крепкости напитка " +
+                            window.EntryText(Entry::Strength) + "°");
 }
 
 } // namespace fendo2

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "forms/application.h"
 
-#include "forms/message_box.h"
-#include "forms/utf8.h"
-#include "runtime/conversions.h"
+#include "forms/dialogs.h"
+#include "runtime/exception.h"
 
 #include <QFileInfo>
-#include <QMainWindow>
+#include <QStyleHints>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,62 +22,116 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Qt's messages while the application starts, held back until it is known whether
-// it could open a display.
+// Qt could start. The context's strings are kept as Qt gave them, an
+// absent one apart from an empty one, as Qt's formatting tells them apart (no
+// category is the default one, printed without its ": ").
 struct HeldMessage {
     QtMsgType type;
-    std::string file, function, category;
+    std::optional<std::string> file, function, category;
     int line;
     QString text;
+
+    QMessageLogContext Context() const {
+        const auto given = [](const std::optional<std::string>& s) {
+            return s ? s->c_str() : nullptr;
+        };
+        return {given(file), line, given(function), given(category)};
+    }
 };
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 
-void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    // While the application starts, Qt gives up only when no platform plugin could
-    // be initialized, which for a desktop's platform means that no display could be
-    // opened. Qt would advise reinstalling the program and abort; one line says what
-    // is wrong, and the exit code that it failed.
-    if (type == QtFatalMsg) {
+// Whether Qt said that it could not open the display: its X11 platform's words.
+bool NoDisplay(const HeldMessage& message) {
+    return message.category == "qt.qpa.xcb" &&
+           message.text.startsWith(u"could not connect to display"_s);
+}
+
+// Qt gives up while the application starts when no platform plugin could be
+// initialized; it would advise reinstalling the program and abort. Where the
+// display could not be opened, one line says so; for any other failure a line says
+// that the interface could not start, then what Qt said, as Qt prints it. Either
+// way the exit code says that it failed.
+[[noreturn]] void StartFailed() {
+    if (std::any_of(held.begin(), held.end(), NoDisplay)) {
         std::fputs("fendo2: не удалось открыть дисплей, нужен графический сеанс\n", stderr);
         std::_Exit(1);
     }
-    const auto copy = [](const char* s) { return std::string(s ? s : ""); };
+    std::fputs("fendo2: не удалось запустить графический интерфейс, Qt сообщает:\n", stderr);
+    for (const HeldMessage& message : held)
+        std::fprintf(stderr, "%s\n",
+                     qFormatLogMessage(message.type, message.Context(), message.text)
+                         .toLocal8Bit()
+                         .constData());
+    std::_Exit(1);
+}
+
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const auto kept = [](const char* s) {
+        return s ? std::optional<std::string>(s) : std::nullopt;
+    };
     const std::lock_guard lock(heldLock);
-    held.push_back({type, copy(context.file), copy(context.function), copy(context.category),
+    held.push_back({type, kept(context.file), kept(context.function), kept(context.category),
                     context.line, text});
+    if (type == QtFatalMsg)
+        StartFailed();
 }
 
-// Holds Qt's messages back from here until the application has started.
-int& Starting(int& argc) {
-    passOn = qInstallMessageHandler(WhileStarting);
-    return argc;
-}
-
+// From here Qt's messages go to the handler that was in place before, Qt's own
+// unless another was installed, the held ones first.
 void Started() {
     qInstallMessageHandler(passOn);
     const std::lock_guard lock(heldLock);
     for (const HeldMessage& message : held)
-        passOn(message.type,
-               QMessageLogContext(message.file.c_str(), message.line, message.function.c_str(),
-                                  message.category.c_str()),
-               message.text);
+        passOn(message.type, message.Context(), message.text);
     held.clear();
 }
 
 } // namespace
 
+TApplication TApplication::Start(int& argc, char** argv) {
+    passOn = qInstallMessageHandler(WhileStarting);
+    return TApplication(argc, argv);
+}
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(Starting(argc), argv), title_(TitleFromExecutable(applicationFilePath())) {
+    : QApplication(argc, argv), title_(TitleFromExecutable(applicationFilePath())) {
     Started();
     if (russian_.load(u":/translations/qtbase_ru.qm"_s))
         installTranslator(&russian_);
+
+    blinkIdle_.setObjectName(u"blinkIdle"_s);
+    blinkIdle_.setSingleShot(true);
+    blinkIdle_.setInterval(std::chrono::seconds(10));
+    connect(&blinkIdle_, &QTimer::timeout, this, [this] {
+        stoppedFlashTime_ = styleHints()->cursorFlashTime();
+        styleHints()->setCursorFlashTime(0); // no blink, the cursor drawn
+    });
+    blinkIdle_.start();
+    installEventFilter(this); // an application's filter sees the events of every object
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (stoppedFlashTime_) {
+            styleHints()->setCursorFlashTime(*stoppedFlashTime_);
+            stoppedFlashTime_.reset();
+        }
+        blinkIdle_.start();
+        break;
+    default: break;
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const EConvertError& error) {
+    } catch (const Exception& error) {
         ShowException(error.Message()); // the text quoted whole, past any NUL in it
     } catch (const std::exception& error) {
         ShowException(error.what());
@@ -85,20 +141,8 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
     }
 }
 
-namespace {
-
-// The window a box belongs to: the program's form (a main window) that is on screen.
-QWidget* OwnerOfBoxes() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-} // namespace
-
 void TApplication::ShowException(std::string_view message) {
-    TMessageBox::Show(OwnerOfBoxes(), title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
+    TMessageBox::Show(title_, ErrorBoxText(message), QStyle::SP_MessageBoxCritical);
 }
 
 TApplication& Application() {
@@ -112,39 +156,4 @@ QString TitleFromExecutable(const QString& path) {
     QString name = QFileInfo(path).fileName();
     name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
     return name.left(1) + name.mid(1).toLower();
-}
-
-namespace {
-
-// The text in a directional isolate of its own, so that no direction control in it
-// (an unended U+202E, say) reorders what comes after it. Isolates the text ends
-// without beginning them, or begins without ending them, are matched by more of
-// the outer ones, which keeps it whole.
-QString Isolated(const QString& text) {
-    qsizetype open = 0, unmatched = 0;
-    for (QChar ch : text) {
-        if (ch == u'\u2066' || ch == u'\u2067' || ch == u'\u2068') // LRI, RLI, FSI
-            ++open;
-        else if (ch == u'\u2069') // PDI
-            open > 0 ? --open : ++unmatched;
-    }
-    return QString(unmatched + 1, u'\u2068') + text + QString(open + 1, u'\u2069');
-}
-
-} // namespace
-
-QString ErrorBoxText(std::string_view message) {
-    QString text = FromUtf8(message);
-    // What the message quotes is the user's.
-    const qsizetype open = text.indexOf(u'\''), close = text.lastIndexOf(u'\'');
-    if (open >= 0 && close > open)
-        text = text.first(open + 1) + Isolated(text.sliced(open + 1, close - open - 1)) +
-               text.sliced(close);
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        text += u'.';
-    return text;
-}
-
-void ShowMessage(const QString& text) {
-    TMessageBox::Show(OwnerOfBoxes(), Application().Title(), text);
 }

@@ -4,23 +4,17 @@
 // entry's text, rounding the amount, and writing a whole number as text. Plain C++,
 // byte strings in UTF-8; a text that is not a whole number raises EConvertError.
 
+#include "runtime/exception.h"
+
 #include <cstdint>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-// A text that does not read as a 32-bit whole number. Its message quotes the text
-// whole: Message() is all of it, NUL characters included, where what(), a C string,
-// ends at the first NUL.
-class EConvertError : public std::runtime_error {
+// A text that does not read as a 32-bit whole number; its message quotes the text
+// whole.
+class EConvertError : public Exception {
 public:
-    explicit EConvertError(const std::string& message)
-        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
-    std::string_view Message() const noexcept { return *message_; }
-
-private:
-    std::shared_ptr<const std::string> message_; // shared: copying the error cannot throw
+    using Exception::Exception;
 };
 
 // Reads a 32-bit whole number: leading spaces (code 32 only), then either an optional

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
 
-#include "forms/application.h"
+#include "forms/dialogs.h"
 #include "forms/utf8.h"
 
 #include <QFontDatabase>
+#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +15,7 @@ namespace {
 // Arial's metrics and Cyrillic, stands in where they are not installed. A list is cut
 // to its installed faces here, once: Qt asks fontconfig for substitutes of a missing
 // first face before it tries the next one, and would for every control. Where none
-// is installed the whole list stays, and fontconfig's substitutes decide as before.
+// is installed the whole list stays, and fontconfig's substitutes decide.
 QFont Face(const QStringList& families, int pixels, bool bold = false) {
     static const QStringList known = QFontDatabase::families();
     QStringList installed;
@@ -47,8 +48,8 @@ template <class Control>
 Control* Make(TForm* owner, const QString& name, QRect bounds, const QFont* face) {
     auto* control = new Control(owner, name);
     if (face)
-        control->setFont(*face);
-    control->setGeometry(bounds);
+        control->SetFont(*face);
+    control->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
     return control;
 }
 
@@ -62,7 +63,7 @@ TLabel* MakeLabel(TForm* owner, const QString& name, const QString& caption, QRe
 TEdit* MakeEdit(TForm* owner, const QString& name, const QString& text, QRect bounds,
                 const QFont* face = nullptr) {
     auto* edit = Make<TEdit>(owner, name, bounds, face);
-    edit->setText(text);
+    edit->SetText(text);
     return edit;
 }
 
@@ -75,8 +76,8 @@ TRadioGroup* MakeGroup(TForm* owner, const QString& name, const QString& caption
     return group;
 }
 
-} // namespace
-
+// The program's icon: its 16-colour 32 x 32 design, and the same pixels at 64 and
+// 128 px, so that a title bar or task switcher on a denser screen finds a sharp one.
 QIcon Fendo2Icon() {
     QIcon icon;
     for (const QString& file : {u":/fendo2.png"_s, u":/fendo2-2x.png"_s, u":/fendo2-4x.png"_s})
@@ -84,18 +85,17 @@ QIcon Fendo2Icon() {
     return icon;
 }
 
-TFendo2::TFendo2() : TForm(570, 415) {
-    setObjectName(u"Fendo2"_s);
-    setWindowTitle(u"Fendo2"_s);
-    setWindowIcon(Fendo2Icon());
-    setFont(WindowFont());
+} // namespace
+
+TFendo2::TFendo2() : TForm(u"Fendo2"_s, 570, 415) {
+    SetCaption(u"Fendo2"_s);
+    SetIcon(Fendo2Icon());
+    SetFont(WindowFont());
     // The window font is everyone's but those given Arial here.
     const QFont arial = Arial(11), large = Arial(16), largeBold = Arial(16, true);
 
     Label1 = MakeLabel(this, u"Label1"_s, u"Крепость напитка"_s, {7, 16, 90, 15}, &arial);
-    QPalette black = Label1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(black);
+    Label1->SetFontColor(Qt::black);
     Edit1 = MakeEdit(this, u"Edit1"_s, u"40"_s, {110, 16, 33, 23}, &arial);
     Edit1->SetMaxLength(3);
     RadioGroup3 = MakeGroup(this, u"RadioGroup3"_s, u"Пивом запивать будем ?"_s,
@@ -124,21 +124,20 @@ TFendo2::TFendo2() : TForm(570, 415) {
     RadioGroup9 =
         MakeGroup(this, u"RadioGroup9"_s, u"За какое время"_s,
                   {u"За вечер"_s, u"За сутки"_s, u"Одним махом"_s}, 0, {157, 280, 188, 57});
-    Image2 = new TImage(this, u"Image2"_s);
-    Image2->setGeometry(352, 16, 209, 193);
-    Image2->setAccessibleName(u"Бутылка с пробкой над гранёным стаканом"_s);
+    Image2 = Make<TImage>(this, u"Image2"_s, {352, 16, 209, 193}, nullptr);
+    Image2->SetDescription(u"Бутылка с пробкой над гранёным стаканом"_s);
     Image2->SetPicture(u":/picture.jpg"_s, u":/picture@2x.jpg"_s);
     RadioGroup8 = MakeGroup(this, u"RadioGroup8"_s, u"Где будем пить"_s,
                             {u"Дома"_s, u"На улице"_s, u"На природе"_s}, 0, {352, 216, 185, 57});
     Button1 = Make<TButton>(this, u"Button1"_s, {352, 312, 129, 25}, &arial);
-    Button1->setText(u"РАСЧЕТ"_s);
+    Button1->SetCaption(u"РАСЧЕТ"_s);
     Label2 = MakeLabel(this, u"Label2"_s, u"Вы можете выпить:"_s, {0, 328, 143, 21}, &large);
     Label3 = MakeLabel(this, u"Label3"_s, u"ПОКА НЕ ИЗВЕСТНО"_s, {0, 357, 182, 21}, &largeBold);
     VersionLabel = MakeLabel(this, u"VersionLabel"_s, u"Версия 1.4 "_s, {9, 400, 58, 13});
 
-    Label1->setBuddy(Edit1);
-    Label7->setBuddy(Edit3);
-    Label6->setBuddy(Edit2);
+    Label1->SetFocusControl(Edit1);
+    Label7->SetFocusControl(Edit3);
+    Label6->SetFocusControl(Edit2);
 
     MainMenu1 = new TMainMenu(this, u"MainMenu1"_s);
     N1 = new TMenuItem(this, u"N1"_s, u"О программе"_s);
@@ -148,7 +147,7 @@ TFendo2::TFendo2() : TForm(570, 415) {
     N1->Add(texct1);
     N1->Add(N2);
     N1->Add(N3);
-    MainMenu1->addAction(N1);
+    MainMenu1->Add(N1);
 
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     OnKeyPress = [this](TObject* sender, QChar key) { FormKeyPress(sender, key); };
@@ -161,7 +160,7 @@ TFendo2::TFendo2() : TForm(570, 415) {
                         RadioGroup4, RadioGroup5, RadioGroup6, Edit3,       RadioGroup7,
                         RadioGroup8, Button1,     RadioGroup9};
     SetTabOrder(order);
-    Edit1->setFocus();
+    Edit1->SetFocus();
 
     PlaceAt({189, 102});
 }
@@ -195,11 +194,11 @@ TEdit* TFendo2::EntryOf(fendo2::Entry entry) const {
 }
 
 std::string TFendo2::EntryText(fendo2::Entry entry) const {
-    return ToUtf8(EntryOf(entry)->text());
+    return ToUtf8(EntryOf(entry)->Text());
 }
 
 void TFendo2::SetEntryText(fendo2::Entry entry, std::string_view text) {
-    EntryOf(entry)->setText(FromUtf8(text));
+    EntryOf(entry)->SetText(FromUtf8(text));
 }
 
 fendo2::Answers TFendo2::SelectedAnswers() const {

@@ -6,13 +6,10 @@
 // that knows which numbered control holds which of the estimate's inputs.
 
 #include "core/estimate.h"
-#include "forms/controls.h"
-
-#include <QIcon>
-
-// The program's icon: its 16-colour 32 x 32 design, and the same pixels at 64 and
-// 128 px, so that a title bar or task switcher on a denser screen finds a sharp one.
-QIcon Fendo2Icon();
+#include "forms/extctrls.h"
+#include "forms/form.h"
+#include "forms/menus.h"
+#include "forms/stdctrls.h"
 
 class TFendo2 : public TForm, private fendo2::EstimateWindow {
     Q_OBJECT

@@ -3,13 +3,19 @@
 // the window is and where, within it, the fields, answers and button lie, so that
 // the test can reach them with real input; when the window is closed it tells what
 // the result label shows, and ends as the program does. The sanitizers report
-// anything worse on their own.
-// Usage: fendo2_storm   (started by storm-test)
+// anything worse on their own. It is given what the test will type and pick after
+// the storm, and tells first what the estimate alone gives for that, worked behind
+// a recording window rather than the real one.
+// Usage: fendo2_storm STRENGTH AGE WEIGHT ANSWER...   (started by storm-test; the
+// nine answers' indices in the estimate's order of questions)
 #include "forms/application.h"
+#include "tests/core/recording_window.h"
 #include "ui/Unit1.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -22,10 +28,28 @@ void PrintTarget(const TFendo2& window, const QWidget& control) {
                 qRound(centre.x() * ratio), qRound(centre.y() * ratio));
 }
 
+// "expected CAPTION": the estimate's result for these entries and answers.
+void PrintExpected(char** given) {
+    Inputs inputs{given[0], given[1], given[2]};
+    int Inputs::*const answers[] = {&Inputs::goal,      &Inputs::beer,       &Inputs::snack,
+                                    &Inputs::sex,       &Inputs::experience, &Inputs::smoking,
+                                    &Inputs::hangovers, &Inputs::place,      &Inputs::time};
+    for (int i = 0; i < int(std::size(answers)); ++i)
+        inputs.*answers[i] = std::atoi(given[3 + i]);
+    RecordingWindow window(inputs);
+    fendo2::RunEstimate(window);
+    std::printf("expected %s\n", window.caption.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    TApplication application = TApplication::Start(argc, argv);
+    if (argc != 13) {
+        std::fputs("usage: fendo2_storm STRENGTH AGE WEIGHT ANSWER... (nine answers)\n", stderr);
+        return 2;
+    }
+    PrintExpected(argv + 1);
     TFendo2 Fendo2;
     Fendo2.show();
 

@@ -45,6 +45,18 @@ bool ReadsLeftToRight(const QString& text, const QFont& font) {
     return true;
 }
 
+// The style's icon of this kind in as many device pixels as the pixmap, enlarged by
+// whole pixels where the style has no image that large.
+QImage StyleIcon(QStyle::StandardPixmap kind, const QPixmap& like) {
+    const QPixmap own = QApplication::style()->standardIcon(kind).pixmap(
+        like.deviceIndependentSize().toSize(), like.devicePixelRatio());
+    QImage image = own.toImage()
+                       .scaled(like.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(like.devicePixelRatio());
+    return image;
+}
+
 } // namespace
 
 class BoxesTest : public WindowFixture {
@@ -58,7 +70,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, "Больше в спирте не бывает :)");
         QCOMPARE(boxes.seen[0].title, Application().Title());
-        QVERIFY(!boxes.seen[0].icon);
+        QVERIFY(boxes.seen[0].icon.isNull());
         QCOMPARE(boxes.seen[0].edit1, "100");
         QCOMPARE(w->Edit1->text(), "96");
         QCOMPARE(w->Label3->text(), "113 граммов при крепкости напитка 96°");
@@ -73,7 +85,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text, "Меньше градус не бывает");
         QCOMPARE(boxes.seen[1].text, "'\u2068\u2069' is not a valid integer value.");
-        QVERIFY(boxes.seen[1].icon);
+        QVERIFY(!boxes.seen[1].icon.isNull());
         QCOMPARE(boxes.seen[1].title, Application().Title());
         QCOMPARE(w->Edit1->text(), "5");
         QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
@@ -242,7 +254,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].textFits);
         QCOMPARE(boxes.seen[0].text, text);
-        QVERIFY(!boxes.seen[0].icon);
+        QVERIFY(boxes.seen[0].icon.isNull());
         QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
         QCOMPARE(w->Edit1->text() + w->Edit3->text() + w->Edit2->text(), "402070");
         QCOMPARE(w->RadioGroup6->ItemIndex(), 3);
@@ -405,6 +417,7 @@ private slots:
                  qPrintable(QString::number(left) + " vs " + QString::number(right)));
         const int okLeft = box.okAt.left(), okRight = box.size.width() - 1 - box.okAt.right();
         QVERIFY(std::abs(okLeft - okRight) <= 1);
+        QCOMPARE(box.okAt.size(), box.okHint); // as wide as its text needs, not stretched
         QVERIFY(box.spacing > 0);
         QVERIFY2(box.okAt.top() - box.textAt.bottom() - 1 >= box.spacing,
                  qPrintable(QString::number(box.okAt.top() - box.textAt.bottom() - 1)));
@@ -437,28 +450,36 @@ private slots:
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text, "Непредвиденная ошибка.");
         QCOMPARE(boxes.seen[1].text, "Плохо.");
-        QVERIFY(boxes.seen[0].icon && boxes.seen[1].icon);
+        QVERIFY(!boxes.seen[0].icon.isNull() && !boxes.seen[1].icon.isNull());
     }
 
-    void titleComesFromTheExecutable_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "/usr/bin/fendo2"
-                                   << "fendo2";
-        QTest::newRow("capitals after the first") << "C:/Prog/FENDO2.EXE"
-                                                  << "Fendo2";
-        QTest::newRow("cut at the first dot") << "/opt/my.app.bin"
-                                              << "my";
-        QTest::newRow("no name") << ""
-                                 << "";
-    }
-    void titleComesFromTheExecutable() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(TitleFromExecutable(path), title);
+    // The error box shows the style's error icon, not its warning, under both of
+    // Qt's own styles, drawn in the screen's own device pixels, not a bitmap of fewer
+    // stretched over them (the scaled run has two device pixels a pixel).
+    void theErrorBoxShowsTheErrorIconAtTheScreensDensity_data() { AddStyleRows(); }
+    void theErrorBoxShowsTheErrorIconAtTheScreensDensity() {
+        QFETCH(QString, style);
+        const StyleInUse use(style);
+        BoxAnswerer boxes(*w);
+        Application().ShowException("x");
+        QCOMPARE(boxes.seen.size(), 1);
+        const QPixmap& pixmap = boxes.seen[0].icon;
+        QVERIFY(!pixmap.isNull());
+        const qreal ratio = w->screen()->devicePixelRatio();
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(QSizeF(pixmap.size()), pixmap.deviceIndependentSize() * ratio);
+        QVERIFY(pixmap.width() >= 32 * ratio);
+        const QImage error = StyleIcon(QStyle::SP_MessageBoxCritical, pixmap);
+        QVERIFY(error != StyleIcon(QStyle::SP_MessageBoxWarning, pixmap));
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), error);
     }
 
-    void errorBoxAddsAFullStop_data() {
+    // The error box's text: a full stop after the message unless it ends in one (or
+    // in a character that sorts before it, as "!" does). What the message quotes is
+    // the user's, set apart in a directional isolate (U+2068 ... U+2069, which shows
+    // nothing), so that no direction control the user typed reorders the box's own
+    // words; the user's characters stay as they were.
+    void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("letter") << "'abc' is not a valid integer value"
@@ -478,35 +499,6 @@ private slots:
         QTest::newRow("long, kept whole")
             << "'" + QString(1000, 'x') + "' is not a valid integer value"
             << "'\u2068" + QString(1000, 'x') + "\u2069' is not a valid integer value.";
-    }
-    void errorBoxAddsAFullStop() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(ErrorBoxText(message.toStdString()), text);
-    }
-
-    // The error box's icon is drawn in the screen's own device pixels, not a bitmap
-    // of fewer stretched over them (the scaled run has two device pixels a pixel).
-    void theErrorBoxIconIsDrawnAtTheScreensDensity_data() { AddStyleRows(); }
-    void theErrorBoxIconIsDrawnAtTheScreensDensity() {
-        QFETCH(QString, style);
-        const StyleInUse use(style);
-        const TMessageBox box(w.get(), "fendo2", "x", QStyle::SP_MessageBoxCritical);
-        const auto* icon = box.findChild<QLabel*>("icon");
-        QVERIFY(icon);
-        const QPixmap pixmap = icon->pixmap();
-        const qreal ratio = w->screen()->devicePixelRatio();
-        QCOMPARE(pixmap.devicePixelRatio(), ratio);
-        QCOMPARE(QSizeF(pixmap.size()), pixmap.deviceIndependentSize() * ratio);
-        QVERIFY(pixmap.width() >= 32 * ratio);
-    }
-
-    // What the message quotes is the user's, set apart in a directional isolate
-    // (U+2068 ... U+2069, which shows nothing), so that no direction control the user
-    // typed reorders the box's own words; the user's characters stay as they were.
-    void errorBoxIsolatesWhatItQuotes_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
         const QString words = "' is not a valid integer value";
         QTest::newRow("an unended right-to-left override")
             << "'\u202E04" + words << "'\u2068\u202E04\u2069" + words + ".";
@@ -519,7 +511,7 @@ private slots:
         QTest::newRow("nothing quoted") << "Плохо"
                                         << "Плохо.";
     }
-    void errorBoxIsolatesWhatItQuotes() {
+    void errorBoxText() {
         QFETCH(QString, message);
         QFETCH(QString, text);
         const QString shown = ErrorBoxText(message.toStdString());

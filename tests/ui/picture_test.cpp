@@ -7,6 +7,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -60,16 +64,31 @@ private slots:
         QVERIFY2(qGray(glass.rgb()) < 250 && qGray(glass.rgb()) > 150, qPrintable(glass.name()));
     }
 
+    // What the user sees at a scale: the doubled picture from 1.5 device pixels a
+    // pixel up, the normal one below, either at the same logical size. Each run, at
+    // 1, 1.25, 1.5 or 2, shows just what the picture for its scale, decoded here on
+    // its own, looks like drawn there.
     void theDensityDecidesWhichPictureIsUsed() {
-        QVERIFY(!TImage::WantsDoubled(1.0));
-        QVERIFY(!TImage::WantsDoubled(1.25));
-        QVERIFY(TImage::WantsDoubled(1.5));
-        QVERIFY(TImage::WantsDoubled(2.0));
-        const QImage& shown = w->Image2->Picture();
-        const qreal ratio = TImage::WantsDoubled(w->Image2->devicePixelRatioF()) ? 2 : 1;
-        QCOMPARE(shown.devicePixelRatio(), ratio);
-        QCOMPARE(shown.size(), QSize(213, 198) * ratio);
-        QCOMPARE(shown.deviceIndependentSize(), QSizeF(213, 198)); // the same logical size
+        const std::pair<qreal, QString> pictures[] = {{1, ":/picture.jpg"},
+                                                      {1.25, ":/picture.jpg"},
+                                                      {1.5, ":/picture@2x.jpg"},
+                                                      {2, ":/picture@2x.jpg"}};
+        const qreal ratio = w->Image2->devicePixelRatioF();
+        const auto wanted = std::find_if(std::begin(pictures), std::end(pictures),
+                                         [&](const auto& row) { return row.first == ratio; });
+        QVERIFY2(wanted != std::end(pictures), qPrintable("no run at " + QString::number(ratio)));
+        QFile file(wanted->second);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QImage picture = DecodeJpeg(file.readAll());
+        picture.setDevicePixelRatio(wanted->second.contains("@2x") ? 2 : 1);
+        const QImage drawn = w->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage expected(drawn.size(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(drawn.devicePixelRatio());
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(0, 0), picture);
+        painter.end();
+        QVERIFY(drawn == expected);
     }
 
     // Drawn from the control's corner at its natural size; the control clips it.

@@ -3,7 +3,7 @@
 // What the window tests share: the shown window, a poller that answers every modal
 // box as it appears and records what it showed, and rows for Qt's own styles.
 #include "forms/application.h"
-#include "forms/message_box.h"
+#include "forms/dialogs.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
@@ -19,14 +19,15 @@ struct Box {
     QString title, text; // the text as shown, before it is broken into lines
     QString lines;       // the label's lines, joined by newlines (it has line separators)
     QFont font;          // the label's
-    bool icon;
-    QString edit1; // what the strength field held while the box was open
+    QPixmap icon;        // none where the box shows none
+    QString edit1;       // what the strength field held while the box was open
     QRect frame;
     int textWidth;
     bool textFits; // all of the text is visible in the box, wrapped
     QString button;
     QSize size;         // the box without its frame
     QRect textAt, okAt; // within the box
+    QSize okHint;       // the button's own size
     int spacing;        // the style's between text and button
     QFont okFont;       // the button's
 };
@@ -55,12 +56,14 @@ private:
             return;
         const auto* text = box->findChild<QLabel*>("text");
         const auto* ok = box->findChild<QPushButton*>("OK");
+        const auto* icon = box->findChild<QLabel*>("icon");
         seen.append({box->windowTitle(), box->Text(),
                      text ? QString(text->text()).replace(QChar::LineSeparator, '\n') : "(no text)",
-                     text ? text->font() : QFont(), box->findChild<QLabel*>("icon") != nullptr,
+                     text ? text->font() : QFont(), icon ? icon->pixmap() : QPixmap(),
                      window_.Edit1->text(), box->frameGeometry(), text ? text->width() : 0,
                      text && TextFits(*text), ok ? ok->text() : "(no button)", box->size(),
                      text ? text->geometry() : QRect(), ok ? ok->geometry() : QRect(),
+                     ok ? ok->sizeHint() : QSize(),
                      box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box),
                      ok ? ok->font() : QFont()});
         QTest::keyClick(box, static_cast<Qt::Key>(key_));
@@ -109,7 +112,7 @@ private slots:
 // A test's entry: the program's own application object, then the test object.
 #define FENDO2_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char** argv) {                                                              \
-        TApplication application(argc, argv);                                                      \
+        TApplication application = TApplication::Start(argc, argv);                                \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

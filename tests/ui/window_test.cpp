@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The main window driven as a user drives it: its layout, keys, clicks, focus and
 // menu bar, with the real modal boxes answered as they appear.
+#include "tests/core/recording_window.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyleHints>
 
 #include <algorithm>
+#include <chrono>
+#include <tuple>
 
 namespace {
 
@@ -22,6 +28,56 @@ QRadioButton* Item(TRadioGroup* group, int index) {
 
 QString AccessibleName(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+// Which group holds the answer to which of the estimate's questions.
+struct Question {
+    const char* group;
+    int Inputs::*answer;
+};
+const Question kQuestions[] = {
+    {"RadioGroup2", &Inputs::goal},       {"RadioGroup3", &Inputs::beer},
+    {"RadioGroup4", &Inputs::snack},      {"RadioGroup5", &Inputs::sex},
+    {"RadioGroup6", &Inputs::experience}, {"RadioGroup1", &Inputs::smoking},
+    {"RadioGroup7", &Inputs::hangovers},  {"RadioGroup8", &Inputs::place},
+    {"RadioGroup9", &Inputs::time},
+};
+
+// The result the estimate gives for these inputs.
+QString EstimateFor(const Inputs& inputs) {
+    RecordingWindow window(inputs);
+    fendo2::RunEstimate(window);
+    return QString::fromStdString(window.caption);
+}
+
+// How wide, in pixels, a line of text drawn across the middle of an image is: from
+// the first column to the last that, in the middle third of the rows, where every
+// letter is, has a pixel not of the ground's colour, the most common one. Lines the
+// style draws along the edges are not the text: those above and below are outside
+// the middle, those at the sides are columns of one colour.
+qreal TextWidth(const QImage& image) {
+    const int top = image.height() / 3, bottom = image.height() * 2 / 3;
+    QHash<QRgb, int> counts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb ground =
+        std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+            return a.second < b.second;
+        })->first;
+    int left = image.width(), right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        bool drawn = false, oneColour = true;
+        for (int y = top; y < bottom; ++y) {
+            drawn = drawn || image.pixel(x, y) != ground;
+            oneColour = oneColour && image.pixel(x, y) == image.pixel(x, top);
+        }
+        if (drawn && !oneColour) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return right < left ? 0 : (right - left + 1) / image.devicePixelRatio();
 }
 
 } // namespace
@@ -186,20 +242,60 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(w->windowFlags() & Qt::WindowSystemMenuHint);
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
-    void enterAtOnceGivesTheEstimate() {
+    // From the window as it opens, at once: the estimate, shown whole, and no box.
+    void enterOrAClickGivesTheEstimate_data() {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("a click on the button") << true;
+    }
+    void enterOrAClickGivesTheEstimate() {
+        QFETCH(bool, click);
         BoxAnswerer boxes(*w);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (click)
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
         QVERIFY(w->Label3->width() >=
                 w->Label3->fontMetrics().horizontalAdvance(w->Label3->text()));
         QVERIFY(boxes.seen.isEmpty());
     }
 
-    void clickOnTheButtonGivesTheEstimate() {
+    // Each answer counts for its own question: a row per answer but the one selected
+    // at start, every other group as at start, and the figure the estimate gives for
+    // just those answers. Each such answer changes the figure, so an answer read
+    // from another group shows.
+    void eachAnswerCountsForItsOwnQuestion_data() {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("index");
+        const TFendo2 window;
+        for (int question = 0; question < int(std::size(kQuestions)); ++question) {
+            const auto* group = window.findChild<TRadioGroup*>(kQuestions[question].group);
+            for (int index = 0; index < group->Buttons().size(); ++index)
+                if (index != group->ItemIndex())
+                    QTest::addRow("%s: %s", qPrintable(group->Caption()),
+                                  qPrintable(group->Buttons().at(index)->text()))
+                        << question << index;
+        }
+    }
+    void eachAnswerCountsForItsOwnQuestion() {
+        QFETCH(int, question);
+        QFETCH(int, index);
+        auto* group = w->findChild<TRadioGroup*>(kQuestions[question].group);
+        QVERIFY(group);
+        QTest::mouseClick(Item(group, index), Qt::LeftButton);
+        QCOMPARE(group->ItemIndex(), index);
+        Inputs inputs;
+        inputs.*kQuestions[question].answer = index;
+        const QString expected = EstimateFor(inputs);
+        QVERIFY(expected != EstimateFor(Inputs()));
+        BoxAnswerer boxes(*w);
         QTest::mouseClick(w->Button1, Qt::LeftButton);
-        QCOMPARE(w->Label3->text(), "221 граммов при крепкости напитка 40°");
+        QCOMPARE(w->Label3->text(), expected);
+        QVERIFY(boxes.seen.isEmpty());
     }
 
     void oneEstimatePerPlainEnter_data() {
@@ -214,8 +310,12 @@ private slots:
         QTest::newRow("Enter on a radio button")
             << "RadioGroup4.1" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("keypad Enter on the button")
+            << "Button1" << int(Qt::Key_Enter) << keypad << 1;
         QTest::newRow("Shift+Enter on the button")
             << "Button1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("Shift+keypad Enter on the button")
+            << "Button1" << int(Qt::Key_Enter) << (int(Qt::ShiftModifier) | keypad) << 0;
         QTest::newRow("Shift+Enter in an entry")
             << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
         QTest::newRow("Ctrl+Enter in an entry")
@@ -385,6 +485,68 @@ private slots:
         QVERIFY(!w->Edit1->hasSelectedText());
     }
 
+    // Left 10 s with no key or click, in the window or a box, the cursor stops
+    // blinking, drawn; the next key or click starts the blink again.
+    void theCursorStopsBlinkingWhenLeftAlone_data() {
+        QTest::addColumn<bool>("inABox");
+        QTest::addColumn<bool>("click");
+        QTest::newRow("a key in the window") << false << false;
+        QTest::newRow("a click in the window") << false << true;
+        QTest::newRow("a key in a box") << true << false;
+        QTest::newRow("a click in a box") << true << true;
+    }
+    void theCursorStopsBlinkingWhenLeftAlone() {
+        QFETCH(bool, inABox);
+        QFETCH(bool, click);
+        auto* idle = QApplication::instance()->findChild<QTimer*>("blinkIdle");
+        QVERIFY(idle);
+        const auto leftAlone = [idle] { // as the timer ends, once
+            idle->stop();
+            QMetaObject::invokeMethod(idle, "timeout");
+        };
+        QStyleHints* hints = QGuiApplication::styleHints();
+
+        QTest::keyClick(w->Edit1, Qt::Key_End); // the cursor moved, so drawn
+        const int blinking = hints->cursorFlashTime();
+        QVERIFY(blinking > 0);
+        QVERIFY(idle->isActive());
+        QCOMPARE(idle->intervalAsDuration(), std::chrono::seconds(10));
+        const QImage drawn = w->Edit1->grab().toImage();
+        leftAlone();
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        QCOMPARE(w->Edit1->grab().toImage(), drawn);
+
+        int after = -1;
+        if (inABox) {
+            w->Edit1->setText("x");
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                poll.stop();
+                leftAlone();
+                if (click) {
+                    QTest::mouseClick(box->findChild<QLabel*>("text"), Qt::LeftButton);
+                    after = hints->cursorFlashTime();
+                }
+                QTest::keyClick(box, Qt::Key_Return);
+                if (!click)
+                    after = hints->cursorFlashTime();
+            });
+            poll.start(20);
+            QTest::keyClick(w->Edit1, Qt::Key_Return);
+        } else {
+            if (click)
+                QTest::mouseClick(w->Label3, Qt::LeftButton);
+            else
+                QTest::keyClick(w->Edit1, Qt::Key_Home);
+            after = hints->cursorFlashTime();
+        }
+        QCOMPARE(after, blinking);
+        QVERIFY(idle->isActive());
+    }
+
     // Drawn as the style draws a default button, under both of Qt's own styles, and
     // still once the focus has been on it and moved on.
     void theDefaultButtonLooksLikeOne_data() {
@@ -451,9 +613,40 @@ private slots:
                                      "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
     }
 
+    // The menu bar and its menu show their texts in the desktop's menu font, not in
+    // the window's: under a menu font far larger than the window's, each text is
+    // as wide as that font draws it.
     void theMenuBarIsInTheMenusFont() {
-        QCOMPARE(w->MainMenu1->font(), QApplication::font("QMenu"));
-        QCOMPARE(w->N1->menu()->font(), QApplication::font("QMenu"));
+        const QFont before = QApplication::font("QMenu");
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before, "QMenu"); });
+        QFont menus("Liberation Serif");
+        menus.setPixelSize(24);
+        QApplication::setFont(menus, "QMenu");
+        TFendo2 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMenu* menu = window.N1->menu();
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const std::tuple<QWidget*, QRect, QString> texts[] = {
+            {window.MainMenu1, window.MainMenu1->actionGeometry(window.N1), window.N1->text()},
+            {menu, menu->actionGeometry(window.N2), window.N2->text()}};
+        for (const auto& [shown, at, text] : texts) {
+            const qreal ratio = shown->devicePixelRatioF();
+            // The same text alone in that font, as high in a line as tall as the item.
+            QImage alone(QSize(400, at.height()) * ratio, QImage::Format_RGB32);
+            alone.setDevicePixelRatio(ratio);
+            alone.fill(Qt::white);
+            QPainter painter(&alone);
+            painter.setFont(menus);
+            painter.drawText(QRect(10, 0, 390, at.height()), Qt::AlignVCenter, text);
+            painter.end();
+            const qreal drawn = TextWidth(shown->grab(at).toImage());
+            const qreal wanted = TextWidth(alone);
+            QVERIFY2(std::abs(drawn - wanted) <= 1,
+                     qPrintable(text + ": " + QString::number(drawn) + " px wide, not " +
+                                QString::number(wanted)));
+        }
     }
 
     // Alt alone or F10 highlights "О программе"; Down opens it; Esc, then Esc again,

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "forms/message_box.h"
+#include "forms/dialogs.h"
+
+#include "forms/application.h"
+#include "forms/utf8.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -34,6 +38,14 @@ qsizetype FittingPrefix(const QString& word, const QFontMetrics& metrics, int wi
     return cut > 0 ? cut : Boundary(word, low + 1);
 }
 
+// The window a box belongs to: the program's form (a main window) that is on screen.
+QWidget* OwnerOfBoxes() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 // The screen a box belongs on: its owner's.
 const QScreen* ScreenFor(const QWidget* owner) {
     return owner && owner->screen() ? owner->screen() : QApplication::primaryScreen();
@@ -53,6 +65,21 @@ QPixmap IconPixmap(const QIcon& icon, int size, qreal ratio) {
                  .scaled(shown * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     pixmap.setDevicePixelRatio(factor);
     return pixmap;
+}
+
+// The text in a directional isolate of its own, so that no direction control in it
+// (an unended U+202E, say) reorders what comes after it. Isolates the text ends
+// without beginning them, or begins without ending them, are matched by more of
+// the outer ones, which keeps it whole.
+QString Isolated(const QString& text) {
+    qsizetype open = 0, unmatched = 0;
+    for (QChar ch : text) {
+        if (ch == u'\u2066' || ch == u'\u2067' || ch == u'\u2068') // LRI, RLI, FSI
+            ++open;
+        else if (ch == u'\u2069') // PDI
+            open > 0 ? --open : ++unmatched;
+    }
+    return QString(unmatched + 1, u'\u2068') + text + QString(open + 1, u'\u2069');
 }
 
 } // namespace
@@ -171,9 +198,9 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const QString& te
     Centre();
 }
 
-void TMessageBox::Show(QWidget* owner, const QString& title, const QString& text,
+void TMessageBox::Show(const QString& title, const QString& text,
                        std::optional<QStyle::StandardPixmap> icon) {
-    TMessageBox box(owner, title, text, icon);
+    TMessageBox box(OwnerOfBoxes(), title, text, icon);
     box.exec(); // Esc rejects, which closes it just as OK does
 }
 
@@ -226,4 +253,20 @@ bool TMessageBox::eventFilter(QObject* watched, QEvent* event) {
         activateWindow();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QString ErrorBoxText(std::string_view message) {
+    QString text = FromUtf8(message);
+    // What the message quotes is the user's.
+    const qsizetype open = text.indexOf(u'\''), close = text.lastIndexOf(u'\'');
+    if (open >= 0 && close > open)
+        text = text.first(open + 1) + Isolated(text.sliced(open + 1, close - open - 1)) +
+               text.sliced(close);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        text += u'.';
+    return text;
+}
+
+void ShowMessage(const QString& text) {
+    TMessageBox::Show(Application().Title(), text);
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The modal box behind notices and the error box: the application's title, an
-// optional icon, the text wrapped at half the screen's width and one "OK" button
-// that Enter and Esc both press, centred on its owner's screen. It belongs to its
-// owner window, so that a window manager keeps the two together, and the owner is
-// never left blocked with the box out of sight.
+// The program's dialogs: the notice and the error box. Both are one modal box with
+// the application's title, an optional icon, the text wrapped at half the screen's
+// width and one "OK" button that Enter and Esc both press, centred on its owner's
+// screen. A box belongs to the program's window, so that a window manager keeps the
+// two together, and the window is never left blocked with the box out of sight.
 
 #include "forms/frame_watch.h"
 
@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include <optional>
+#include <string_view>
 
 class TMessageBox : public QDialog {
     Q_OBJECT
@@ -20,7 +21,9 @@ public:
     TMessageBox(QWidget* owner, const QString& title, const QString& text,
                 std::optional<QStyle::StandardPixmap> icon);
 
-    static void Show(QWidget* owner, const QString& title, const QString& text,
+    // Shows a box owned by the program's window and returns once the user has
+    // closed it.
+    static void Show(const QString& title, const QString& text,
                      std::optional<QStyle::StandardPixmap> icon = std::nullopt);
 
     // The text as shown, before it is broken into lines: all of it, or, where it
@@ -48,3 +51,12 @@ std::optional<QStringList> WrapLines(const QString& text, const QFontMetrics& me
 // What of the text fits in maxLines lines: all of it, or as much of both its ends
 // as fits, with " … " between them.
 QString FitText(const QString& text, const QFontMetrics& metrics, int width, qsizetype maxLines);
+
+// The error box's text: the message, with a full stop when it does not end in one
+// (or in a character that sorts before it), and what it quotes, from its first
+// apostrophe to its last, in a directional isolate (U+2068 ... U+2069).
+QString ErrorBoxText(std::string_view message);
+
+// A modal notice with the application's title and an "OK" button; returns once the
+// user has closed it.
+void ShowMessage(const QString& text);

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The standard controls: a label, a single-line entry field and a push button.
+
+#include "forms/controls.h"
+#include "forms/form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TLabel : public TControl<QLabel> {
+    Q_OBJECT
+public:
+    TLabel(TForm* owner, const QString& name);
+    // The label keeps its left, top and height and grows or shrinks to its text.
+    void SetCaption(const QString& caption);
+    void SetFontColor(const QColor& color);
+    // The control that takes the focus for this label: a screen reader names the
+    // control by the label's text.
+    void SetFocusControl(QWidget* control) { setBuddy(control); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitWidth();
+};
+
+class TEdit : public TControl<QLineEdit> {
+    Q_OBJECT
+public:
+    TEdit(TForm* owner, const QString& name);
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+    // At most this many characters as the user sees them (a letter with its
+    // accents, an emoji), never half of one; an edit that would hold more is refused.
+    void SetMaxLength(int characters);
+};
+
+class TButton : public TControl<QPushButton> {
+    Q_OBJECT
+public:
+    TButton(TForm* owner, const QString& name);
+    void SetCaption(const QString& caption) { setText(caption); }
+    TNotifyEvent OnClick;
+
+protected:
+    // Enter is the window's to give to its default button, whichever has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
