@@ -33,7 +33,7 @@ QString AccessibleName(QObject* object) {
 // Which group holds the answer to which of the estimate's questions.
 struct Question {
     const char* group;
-    int Inputs::*answer;
+    InputsAnswer answer;
 };
 const Question kQuestions[] = {
     {"RadioGroup2", &Inputs::goal},       {"RadioGroup3", &Inputs::beer},
