@@ -31,6 +31,8 @@ struct Inputs {
         return const_cast<Inputs*>(this)->Of(entry);
     }
 };
+// One of the nine answers among the inputs.
+using InputsAnswer = int Inputs::*;
 
 class RecordingWindow : public fendo2::EstimateWindow {
 public:

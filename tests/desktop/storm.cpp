@@ -31,7 +31,7 @@ void PrintTarget(const TFendo2& window, const QWidget& control) {
 // "expected CAPTION": the estimate's result for these entries and answers.
 void PrintExpected(char** given) {
     Inputs inputs{given[0], given[1], given[2]};
-    int Inputs::*const answers[] = {&Inputs::goal,      &Inputs::beer,       &Inputs::snack,
+    const InputsAnswer answers[] = {&Inputs::goal,      &Inputs::beer,       &Inputs::snack,
                                     &Inputs::sex,       &Inputs::experience, &Inputs::smoking,
                                     &Inputs::hangovers, &Inputs::place,      &Inputs::time};
     for (int i = 0; i < int(std::size(answers)); ++i)
@@ -65,5 +65,7 @@ int main(int argc, char** argv) {
 
     const int status = application.exec();
     std::printf("result %s\n", Fendo2.Label3->text().toUtf8().constData());
+    // Out before the process ends: LeakSanitizer, finding a leak, ends it at once.
+    std::fflush(stdout);
     return status;
 }

@@ -2,7 +2,9 @@
 // The icons as a desktop finds them in the installed tree, at every size installed.
 #include "tests/icon_check.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QMimeDatabase>
 
 class InstalledIconsTest : public QObject {
     Q_OBJECT
@@ -22,6 +24,15 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, size);
         CheckIcon(path, size);
+    }
+
+    // A catalogue generator or an icon loader tells the scalable icon's type by its
+    // first bytes, where the root element of an SVG must open.
+    void theScalableIconIsKnownByItsContent() {
+        QFile svg(QStringLiteral(FENDO2_INSTALL_TREE
+                                 "/usr/share/icons/hicolor/scalable/apps/" FENDO2_ID ".svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QCOMPARE(QMimeDatabase().mimeTypeForData(svg.readAll()).name(), "image/svg+xml");
     }
 };
 

@@ -224,7 +224,9 @@ private slots:
     }
 
     // What was typed is quoted as it was typed: markup is shown, not obeyed. The box
-    // draws its text just as a selectable plain-text label draws the quote.
+    // draws its text just as a plain-text label draws the quote, the label made
+    // selectable as the box's is, so that both draw through the same text layout
+    // whatever faces the isolate marks fall back to.
     void markupInAFieldIsQuotedAsTyped() {
         w->Edit3->setText("<b>20</b>");
         QString lines;
@@ -239,10 +241,10 @@ private slots:
             shown = text->grab().toImage();
             QLabel quote;
             quote.setTextFormat(Qt::PlainText);
-            quote.setTextInteractionFlags(Qt::TextSelectableByMouse);
             quote.setText(lines);
             quote.setFont(text->font());
             quote.setAlignment(text->alignment());
+            quote.setTextInteractionFlags(text->textInteractionFlags());
             quote.resize(text->size());
             plain = quote.grab().toImage();
             poll.stop();

@@ -90,7 +90,7 @@ QColor Ink(const QImage& image, QColor background) {
 // Which group holds the answer to which of the estimate's questions.
 struct Question {
     const char* group;
-    int Inputs::*answer;
+    InputsAnswer answer;
 };
 const Question kQuestions[] = {
     {"RadioGroup2", &Inputs::goal},       {"RadioGroup3", &Inputs::beer},
@@ -698,7 +698,7 @@ private slots:
         QVERIFY2(unmarked.isEmpty(), qPrintable("no focus shown: " + unmarked.join(", ")));
     }
 
-    // Qt's own texts are Russian too, whatever the locale (the plain run has LANG=C).
+    // Qt's own texts are Russian too, whatever the locale (the plain run has C.UTF-8).
     void theEntryFieldsContextMenuIsRussian() {
         const std::unique_ptr<QMenu> menu(w->Edit2->createStandardContextMenu());
         QStringList texts;
