@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A line of /proc/self/status, in kilobytes.
@@ -40,7 +42,7 @@ void ResetPeak() {
 QString Pasted(const char* kind) {
     constexpr qsizetype kBytes = qsizetype(16) << 20;
     if (std::strcmp(kind, "words") == 0)
-        return QString(u"7 "_qs).repeated(kBytes / 2);
+        return QString(u"7 "_s).repeated(kBytes / 2);
     if (std::strcmp(kind, "combining") == 0)
         return u'7' + QString((kBytes - 1) / 2, QChar(0x0301));
     if (std::strcmp(kind, "isolates") == 0)
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
     ResetPeak();
     poll.start(0);
     clock.start();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
     QApplication::sendEvent(window.Edit2, &press);
     if (shown < 0) {
         std::fprintf(stderr, "no box\n");
