@@ -14,12 +14,22 @@
 #include <limits>
 #include <optional>
 
+namespace {
+
+// The most any field holds, in UTF-16 code units as Qt counts them: a line edit's
+// own default, and the original desktop's edit control's. No whole number in range
+// is that long but for leading zeros, and a field without a bound would take a
+// paste of megabytes that it then lays out again at every change of focus.
+constexpr qsizetype kMostCodeUnits = 32767;
+
+} // namespace
+
 // What a single-line field takes. A paste up to its first line break (LF, CR LF or
 // CR), as single-line fields take one on the desktop the window was designed for: a
-// copied spreadsheet cell ends in one. And, where the field has a limit, no more
-// characters as the user sees them: an edit that would go past it, a paste as much
-// as a key, is refused whole. Cut to fit, a pasted number would silently become
-// another, and a cut by code units could split a character.
+// copied spreadsheet cell ends in one. And no more than the field holds: an edit that
+// would go past its bound, or past its limit of characters as the user sees them, is
+// refused whole, a paste as much as a key. Cut to fit, a pasted number would
+// silently become another, and a cut by code units could split a character.
 class TEdit::SingleLine : public QValidator {
 public:
     explicit SingleLine(QObject* edit) : QValidator(edit) {}
@@ -34,6 +44,8 @@ public:
             text.remove(cut, cursor - cut);
             cursor = cut;
         }
+        if (text.size() > kMostCodeUnits)
+            return Invalid;
         if (!limit_)
             return Acceptable;
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
@@ -77,7 +89,8 @@ void TLabel::FitWidth() {
 
 TEdit::TEdit(TForm* owner, const QString& name)
     : TControl(owner->Client(), name), singleLine_(new SingleLine(this)) {
-    setMaxLength(std::numeric_limits<int>::max()); // any length unless limited
+    // Qt's own bound would cut an edit to fit; the field refuses it whole instead.
+    setMaxLength(std::numeric_limits<int>::max());
     setValidator(singleLine_);
 }
 

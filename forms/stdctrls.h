@@ -27,6 +27,8 @@ private:
     void FitWidth();
 };
 
+// A single-line entry field. It holds one line of at most 32,767 characters (UTF-16
+// code units, as Qt counts them); what would make more is refused whole.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
 public:

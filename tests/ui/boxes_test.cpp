@@ -93,21 +93,21 @@ private slots:
         QCOMPARE(boxes.seen.size(), 2);
     }
 
-    void aPastedMegabyteGetsAUsableErrorBox_data() {
+    void aPasteOfAllAFieldHoldsGetsAUsableErrorBox_data() {
         QTest::addColumn<QString>("field");
         QTest::newRow("weight") << "Edit2";
         QTest::newRow("age") << "Edit3";
     }
-    void aPastedMegabyteGetsAUsableErrorBox() {
+    void aPasteOfAllAFieldHoldsGetsAUsableErrorBox() {
         QFETCH(QString, field);
         auto* edit = w->findChild<TEdit*>(field);
         QVERIFY(edit);
-        const QString megabyte(1 << 20, '7');
-        QApplication::clipboard()->setText(megabyte);
+        const QString most(32767, '7');
+        QApplication::clipboard()->setText(most);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text(), megabyte);
+        QCOMPARE(edit->text(), most);
 
         BoxAnswerer boxes(*w);
         QTest::keyClick(edit, Qt::Key_Return);
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(boxes.seen[0].text.contains("7 … 7")); // both ends, as much as fits
         QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(boxes.seen[0].frame));
         QVERIFY(boxes.seen[0].textFits);
-        QCOMPARE(edit->text(), megabyte);
+        QCOMPARE(edit->text(), most);
         QCOMPARE(w->Label3->text(), "ПОКА НЕ ИЗВЕСТНО");
 
         edit->setText(field == "Edit2" ? "70" : "20");

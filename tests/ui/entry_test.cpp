@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// The entry fields' rules, whichever way text comes into a field: typed, pasted,
+// dropped, or committed by an input method. Each way, at the field's start, middle
+// and end, leaves the same text and the cursor in the same place.
+#include "tests/ui/window_fixture.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+
+namespace {
+
+enum class Way { Typed, Pasted, Dropped, InputMethod };
+
+const char* Name(Way way) {
+    switch (way) {
+    case Way::Typed: return "typed";
+    case Way::Pasted: return "pasted";
+    case Way::Dropped: return "dropped";
+    case Way::InputMethod: break;
+    }
+    return "an input method's";
+}
+
+// Puts text into the field at the position given, the cursor there before.
+void Enter(TEdit* edit, Way way, int at, const QString& text) {
+    edit->setFocus();
+    edit->setCursorPosition(at);
+    switch (way) {
+    case Way::Typed: QTest::keyClicks(edit, text); break;
+    case Way::Pasted:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::Dropped: {
+        // Dragged in from another program and dropped where the cursor is drawn for
+        // that position.
+        const QPoint where = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        break;
+    }
+    case Way::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class EntryTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    // A field keeps what it held, takes the first line of what comes, and refuses
+    // whole what would make it hold more than it may: three characters for the
+    // strength, 32,767 for any field. The cursor ends after what was taken, or,
+    // where nothing was, where it was.
+    void textEntersAFieldAlikeWhicheverWayItComes_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("way");
+        const QString most(32767, u'7'), oneShort(32766, u'7'), megabyte(1 << 20, u'7');
+        struct Row {
+            const char* name;
+            const char* field;
+            QString before;
+            int at;
+            QString entered, after;
+            int cursor;
+            bool typed = true; // typed key by key, it gives the same
+        };
+        const Row rows[] = {
+            {"at the start", "Edit2", "20", 0, "5", "520", 1},
+            {"in the middle", "Edit2", "20", 1, "5", "250", 2},
+            {"at the end", "Edit2", "20", 2, "5", "205", 3},
+            {"two digits in the middle", "Edit2", "20", 1, "56", "2560", 3},
+            {"two lines at the start", "Edit2", "20", 0, "5\n6", "520", 1, false},
+            {"two lines in the middle", "Edit2", "20", 1, "5\n6", "250", 2, false},
+            {"two lines at the end", "Edit2", "20", 2, "5\r\n6", "205", 3, false},
+            {"an empty first line in the middle", "Edit2", "25", 1, "\n9\r", "25", 1, false},
+            {"a cell's line break in the middle", "Edit2", "20", 1, "5\r", "250", 2, false},
+            {"a first line ending as the field goes on", "Edit2", "20", 1, "0\n", "200", 2, false},
+            {"a megabyte's first line", "Edit2", "20", 2, "5\n" + megabyte, "205", 3, false},
+            {"strength: a third character", "Edit1", "40", 1, "5", "450", 2},
+            {"strength: a fourth character at the start", "Edit1", "400", 0, "5", "400", 0},
+            {"strength: a fourth character in the middle", "Edit1", "400", 1, "5", "400", 1},
+            {"strength: a fourth character at the end", "Edit1", "400", 3, "5", "400", 3},
+            {"strength: nine digits", "Edit1", "40", 2, "123456789", "40", 2, false},
+            {"strength: four digits on the first line", "Edit1", "", 0, "1234\n5", "", 0, false},
+            {"the most a field holds", "Edit2", oneShort, 16383, "1",
+             oneShort.left(16383) + "1" + oneShort.mid(16383), 16384},
+            {"one past the most at the start", "Edit2", most, 0, "1", most, 0},
+            {"one past the most in the middle", "Edit2", most, 16383, "1", most, 16383},
+            {"one past the most at the end", "Edit2", most, 32767, "1", most, 32767},
+            {"a megabyte in the middle", "Edit3", "20", 1, megabyte, "20", 1, false},
+        };
+        for (const Row& row : rows) {
+            for (Way way : {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod}) {
+                if (way == Way::Typed && !row.typed)
+                    continue;
+                QTest::addRow("%s, %s", row.name, Name(way))
+                    << QString(row.field) << row.before << row.at << row.entered << row.after
+                    << row.cursor << int(way);
+            }
+        }
+    }
+    void textEntersAFieldAlikeWhicheverWayItComes() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, at);
+        QFETCH(QString, entered);
+        QFETCH(QString, after);
+        QFETCH(int, cursor);
+        QFETCH(int, way);
+        auto* edit = w->findChild<TEdit*>(field);
+        QVERIFY(edit);
+        edit->SetText(before);
+        QCOMPARE(edit->text(), before);
+        Enter(edit, Way(way), at, entered);
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(edit->cursorPosition(), cursor);
+    }
+};
+
+FENDO2_TEST_MAIN(EntryTest)
+
+#include "entry_test.moc"
