@@ -16,6 +16,10 @@
 
 namespace {
 
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+
 // The most any field holds, in UTF-16 code units as Qt counts them: a line edit's
 // own default, and the original desktop's edit control's. No whole number in range
 // is that long but for leading zeros, and a field without a bound would take a
@@ -24,38 +28,87 @@ constexpr qsizetype kMostCodeUnits = 32767;
 
 } // namespace
 
-// What a single-line field takes. A paste up to its first line break (LF, CR LF or
-// CR), as single-line fields take one on the desktop the window was designed for: a
-// copied spreadsheet cell ends in one. And no more than the field holds: an edit that
-// would go past its bound, or past its limit of characters as the user sees them, is
-// refused whole, a paste as much as a key. Cut to fit, a pasted number would
-// silently become another, and a cut by code units could split a character.
+// What a single-line field takes, however the text comes: typed, pasted, dropped,
+// committed by an input method, or set whole, as a screen reader's client sets it.
+// A paste up to its first line break (LF, CR LF or CR), as single-line fields take
+// one on the desktop the window was designed for: a copied spreadsheet cell ends in
+// one. And no more than the field holds: an edit that would go past its bound, or
+// past its limit of characters as the user sees them, is refused whole, a paste as
+// much as a key. Cut to fit, a pasted number would silently become another, and a
+// cut by code units could split a character. What the field held before is never
+// lost.
 class TEdit::SingleLine : public QValidator {
 public:
-    explicit SingleLine(QObject* edit) : QValidator(edit) {}
+    explicit SingleLine(QLineEdit* edit) : QValidator(edit), edit_(edit) {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            held_ = text;
+            givenBack_.clear();
+        });
+        connect(edit, &QLineEdit::cursorPositionChanged, this,
+                [this](int, int cursor) { heldCursor_ = cursor; });
+    }
     void SetLimit(int characters) { limit_ = characters; }
 
     State validate(QString& text, int& cursor) const override {
-        // The field never holds a line break, so one here is in what was just put
-        // in, which ends at the cursor.
-        const auto lineBreak = std::find_if(text.cbegin(), text.cend(),
-                                            [](QChar c) { return c == u'\n' || c == u'\r'; });
-        if (const auto cut = static_cast<int>(lineBreak - text.cbegin()); cut < cursor) {
-            text.remove(cut, cursor - cut);
-            cursor = cut;
-        }
-        if (text.size() > kMostCodeUnits)
-            return Invalid;
-        if (!limit_)
+        // Unchanged, or as this gave it back and the field now sets it.
+        if (text == held_ || text == givenBack_)
             return Acceptable;
+        const qsizetype first =
+            std::find_if(text.cbegin(), text.cend(), IsLineBreak) - text.cbegin();
+        const qsizetype afterLast =
+            text.crend() - std::find_if(text.crbegin(), text.crend(), IsLineBreak);
+        // The field's own edits (a key, a paste, a drop, an input method's text) add
+        // to its undo history and leave the cursor after what they put in. A text set
+        // whole clears the history and tells nothing of where it changed: what it put
+        // in is taken to end where the longest end it shares with what the field held
+        // begins, and the cursor goes there, as it would after a paste.
+        const bool ownEdit = edit_->isUndoAvailable();
+        const qsizetype resume =
+            ownEdit && cursor >= afterLast ? cursor : SharedEnd(text, first, afterLast);
+        const qsizetype cut = std::min(first, resume);
+        text.remove(cut, resume - cut);
+        cursor = static_cast<int>(cut);
+        if (text.size() > kMostCodeUnits || !WithinLimit(text)) {
+            if (ownEdit)
+                return Invalid; // the field undoes its edit itself
+            // A text set whole the field does not undo: it is given back what it held.
+            text = held_;
+            cursor = heldCursor_;
+        }
+        givenBack_ = text;
+        return Acceptable;
+    }
+
+private:
+    // Where the longest end of the text begins that it shares with what the field
+    // held: past the text's line breaks (the last ends at afterLast), and leaving
+    // what the field held the start that the text's first line (to first) shares
+    // with it.
+    qsizetype SharedEnd(const QString& text, qsizetype first, qsizetype afterLast) const {
+        qsizetype start = 0;
+        while (start < first && start < held_.size() && text[start] == held_[start])
+            ++start;
+        qsizetype end = 0;
+        while (end < held_.size() - start && text.size() - 1 - end >= std::max(start, afterLast) &&
+               text[text.size() - 1 - end] == held_[held_.size() - 1 - end])
+            ++end;
+        return text.size() - end;
+    }
+
+    bool WithinLimit(const QString& text) const {
+        if (!limit_)
+            return true;
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
         int count = 0;
         while (count <= *limit_ && characters.toNextBoundary() > 0)
             ++count;
-        return count <= *limit_ ? Acceptable : Invalid;
+        return count <= *limit_;
     }
 
-private:
+    QLineEdit* edit_;
+    QString held_; // what the field holds, until a change is accepted
+    int heldCursor_ = 0;
+    mutable QString givenBack_; // the text this changed an edit into, until the field holds it
     std::optional<int> limit_;
 };
 

@@ -28,13 +28,18 @@ private:
 };
 
 // A single-line entry field. It holds one line of at most 32,767 characters (UTF-16
-// code units, as Qt counts them); what would make more is refused whole.
+// code units, as Qt counts them), whichever way the text comes; what would make more
+// is refused whole.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
 public:
     TEdit(TForm* owner, const QString& name);
     QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
+    // The cursor at the text's end, as a line edit puts it.
+    void SetText(const QString& text) {
+        setText(text);
+        end(false);
+    }
     // At most this many characters as the user sees them (a letter with its
     // accents, an emoji), never half of one; an edit that would hold more is refused.
     void SetMaxLength(int characters);

@@ -2,14 +2,14 @@
 // Any text the user could type, quoted by the error box at any size of screen: the
 // box's own words read whole and in order, the quote whole or shortened to its two
 // ends with " … " between them, its control characters as their visible symbols,
-// never more lines than fit and no character split. And the strength field's limit
-// takes any text of at most three characters, and never four more.
+// never more lines than fit and no character split. And the strength field takes
+// the first line of any text of at most three characters, and never four more.
 #include "forms/application.h"
 #include "forms/dialogs.h"
 #include "forms/stdctrls.h"
 
 #include <QFontMetrics>
-#include <QValidator>
+#include <QRegularExpression>
 
 #include <cstdint>
 #include <cstdlib>
@@ -109,13 +109,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype i = 1; i < box.source.size(); ++i)
         Check(box.source[i - 1] <= box.source[i]);
 
-    // The strength field takes three characters of anything, and never four more.
-    QString text = quote.left(3);
-    int position = 0;
-    const QValidator& limit = *window.strength->validator();
-    if (Whole(text))
-        Check(limit.validate(text, position) == QValidator::Acceptable);
-    text = quote + QStringLiteral("xxxx");
-    Check(limit.validate(text, position) == QValidator::Invalid);
+    // The strength field takes the first line of three characters of anything, and
+    // refuses whole what would make four or more.
+    TEdit& strength = *window.strength;
+    strength.SetText({});
+    const QString three = quote.left(3);
+    strength.insert(three);
+    if (Whole(three))
+        Check(strength.text() == three.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+    const QString held = strength.text();
+    strength.insert(QStringLiteral("xxxx") + quote);
+    Check(strength.text() == held);
     return 0;
 }

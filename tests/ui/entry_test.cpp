@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: MIT
 // The entry fields' rules, whichever way text comes into a field: typed, pasted,
-// dropped, or committed by an input method. Each way, at the field's start, middle
-// and end, leaves the same text and the cursor in the same place.
+// dropped, committed by an input method, or inserted by a screen reader's client
+// through the accessibility interface. Each way, at the field's start, middle and
+// end, leaves the same text and the cursor in the same place.
 #include "tests/ui/window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
 
 namespace {
 
-enum class Way { Typed, Pasted, Dropped, InputMethod };
+enum class Way { Typed, Pasted, Dropped, InputMethod, ScreenReader };
 
 const char* Name(Way way) {
     switch (way) {
     case Way::Typed: return "typed";
     case Way::Pasted: return "pasted";
     case Way::Dropped: return "dropped";
-    case Way::InputMethod: break;
+    case Way::InputMethod: return "an input method's";
+    case Way::ScreenReader: break;
     }
-    return "an input method's";
+    return "a screen reader's";
 }
 
 // Puts text into the field at the position given, the cursor there before.
@@ -50,6 +53,9 @@ void Enter(TEdit* edit, Way way, int at, const QString& text) {
         QApplication::sendEvent(edit, &commit);
         break;
     }
+    case Way::ScreenReader:
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(at, text);
+        break;
     }
 }
 
@@ -80,6 +86,7 @@ private slots:
             QString entered, after;
             int cursor;
             bool typed = true; // typed key by key, it gives the same
+            bool screenReader = true;
         };
         const Row rows[] = {
             {"at the start", "Edit2", "20", 0, "5", "520", 1},
@@ -91,7 +98,10 @@ private slots:
             {"two lines at the end", "Edit2", "20", 2, "5\r\n6", "205", 3, false},
             {"an empty first line in the middle", "Edit2", "25", 1, "\n9\r", "25", 1, false},
             {"a cell's line break in the middle", "Edit2", "20", 1, "5\r", "250", 2, false},
-            {"a first line ending as the field goes on", "Edit2", "20", 1, "0\n", "200", 2, false},
+            // Where the line put in ends in what comes after it, the field's own
+            // edits still know where it ended; a text set whole does not.
+            {"a first line ending as the field goes on", "Edit2", "20", 1, "0\n", "200", 2, false,
+             false},
             {"a megabyte's first line", "Edit2", "20", 2, "5\n" + megabyte, "205", 3, false},
             {"strength: a third character", "Edit1", "40", 1, "5", "450", 2},
             {"strength: a fourth character at the start", "Edit1", "400", 0, "5", "400", 0},
@@ -107,8 +117,10 @@ private slots:
             {"a megabyte in the middle", "Edit3", "20", 1, megabyte, "20", 1, false},
         };
         for (const Row& row : rows) {
-            for (Way way : {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod}) {
-                if (way == Way::Typed && !row.typed)
+            for (Way way :
+                 {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod, Way::ScreenReader}) {
+                if ((way == Way::Typed && !row.typed) ||
+                    (way == Way::ScreenReader && !row.screenReader))
                     continue;
                 QTest::addRow("%s, %s", row.name, Name(way))
                     << QString(row.field) << row.before << row.at << row.entered << row.after
@@ -131,6 +143,17 @@ private slots:
         Enter(edit, Way(way), at, entered);
         QCOMPARE(edit->text(), after);
         QCOMPARE(edit->cursorPosition(), cursor);
+    }
+
+    // The program's own corrections leave the cursor at the field's end, wherever
+    // the new text shares the old one's digits: an age of 5 becomes 15.
+    void aCorrectionLeavesTheCursorAtTheEnd() {
+        w->Edit3->SetText("5");
+        BoxAnswerer boxes(*w);
+        QTest::keyClick(w->Edit3, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(w->Edit3->text(), "15");
+        QCOMPARE(w->Edit3->cursorPosition(), 2);
     }
 };
 
