@@ -5,7 +5,8 @@
 // spaces, a digit under combining marks, or pop-isolate marks.
 // Usage: fendo2_box_paste words|combining|isolates
 #include "forms/application.h"
-#include "forms/dialogs.h"
+#include "forms/box_text.h"
+#include "forms/message_box.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>

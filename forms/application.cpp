@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/application.h"
 
-#include "forms/dialogs.h"
+#include "forms/box_text.h"
+#include "forms/message_box.h"
 #include "runtime/exception.h"
 
 #include <QFileInfo>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Notices and the error box: what the estimate, the menu and a failing handler show,
-// how a box lays out and wraps its text, and how it stays with its window.
+// Notices and the error box as the window shows them: what the estimate, the menu
+// and a failing handler show, how a box lays out its text on the screen, what it
+// hands on, and how it stays with its window.
+#include "tests/ui/reading_order.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,36 +13,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QTextBoundaryFinder>
 
 namespace {
-
-// Whether the box's label draws its sentence from left to right: in one paragraph,
-// the opening apostrophe at the left edge of the first line, each character of the
-// program's words after the quote right of the one before on its line, and the full
-// stop the last thing on the right of its line.
-bool LaidOutLeftToRight(const QLabel& label) {
-    const auto* document = label.findChild<QTextDocument*>();
-    if (!document || document->blockCount() != 1)
-        return false;
-    document->documentLayout()->documentSize(); // laid out
-    const QTextLayout* layout = document->begin().layout();
-    const QString text = label.text();
-    const auto x = [&](qsizetype at) {
-        return layout->lineForTextPosition(int(at)).cursorToX(int(at));
-    };
-    if (x(text.indexOf('\'')) > 1)
-        return false;
-    const qsizetype words = text.lastIndexOf("' is");
-    for (qsizetype at = words + 1; at < text.size(); ++at)
-        if (layout->lineForTextPosition(int(at)).lineNumber() ==
-                layout->lineForTextPosition(int(at - 1)).lineNumber() &&
-            x(at) <= x(at - 1))
-            return false;
-    const QTextLine last = layout->lineForTextPosition(int(text.size()));
-    return words > 0 && text.endsWith('.') && x(text.size()) >= last.naturalTextWidth() - 1;
-}
 
 // The style's icon of this kind in as many device pixels as the pixmap, enlarged by
 // whole pixels where the style has no image that large.
@@ -53,6 +28,9 @@ QImage StyleIcon(QStyle::StandardPixmap kind, const QPixmap& like) {
     image.setDevicePixelRatio(like.devicePixelRatio());
     return image;
 }
+
+const QString kWarning = "Господа ! Помните - в учебнике по судебной медицине написано, что 400гр "
+                         "единоразового приема водки ведет к смертельному исходу ";
 
 } // namespace
 
@@ -93,6 +71,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 2);
     }
 
+    // All a field holds, pasted: the box shows the quote's two ends.
     void aPasteOfAllAFieldHoldsGetsAUsableErrorBox_data() {
         QTest::addColumn<QString>("field");
         QTest::newRow("weight") << "Edit2";
@@ -223,8 +202,8 @@ private slots:
         QCOMPARE(w->Edit3->text(), held);
     }
 
-    // What was typed is quoted as it was typed: markup is shown, not obeyed. The box
-    // draws its text just as a plain-text label draws the quote, the label made
+    // What was typed is quoted as it was typed: markup is shown, not obeyed. The box's
+    // rich text draws just as a plain-text label draws the same text, the label made
     // selectable as the box's is, so that both draw through the same text layout
     // whatever faces the isolate marks fall back to.
     void markupInAFieldIsQuotedAsTyped() {
@@ -237,7 +216,7 @@ private slots:
             auto* text = box ? box->findChild<QLabel*>("text") : nullptr;
             if (!text || !box->isVisible() || !box->isActiveWindow())
                 return; // drawn as the user sees it, in front
-            lines = text->text();
+            lines = DocumentOf(*text).toRawText();
             shown = text->grab().toImage();
             QLabel quote;
             quote.setTextFormat(Qt::PlainText);
@@ -252,8 +231,8 @@ private slots:
         });
         poll.start(20);
         QTest::keyClick(w->Edit3, Qt::Key_Return);
-        QCOMPARE(lines.replace(QChar::LineSeparator, ' '),
-                 "\u200E'\u2068<b>20</b>\u2069' is not a valid integer value.");
+        QCOMPARE(lines.remove(QChar::LineSeparator),
+                 "'\u2068<b>20</b>\u2069' is not a valid integer value.");
         QVERIFY(!shown.isNull());
         QVERIFY(shown.convertToFormat(QImage::Format_RGB32) ==
                 plain.convertToFormat(QImage::Format_RGB32));
@@ -293,10 +272,7 @@ private slots:
                                 << "Особые благодарности: Иванову А. и Петрову Б. Также компании "
                                    "\"Пример Софт\" http://www.example.com ";
         QTest::newRow("warning") << "N3"
-                                 << "ВАЖНО !!!"
-                                 << "Господа ! Помните - в учебнике по судебной медицине "
-                                    "написано, что 400гр единоразового приема водки ведет к "
-                                    "смертельному исходу ";
+                                 << "ВАЖНО !!!" << kWarning;
     }
     void eachMenuItemShowsOneNoticeAndChangesNothing() {
         QFETCH(QString, item);
@@ -319,7 +295,7 @@ private slots:
     }
 
     // Whole, with its full stop, wrapped at half the screen, whenever the box then
-    // fits on it: lines break at spaces, and inside a word only where the word is
+    // fits on it: lines break after spaces, and inside a word only where the word is
     // longer than a line.
     void anErrorMessageThatFitsIsShownWhole_data() {
         QTest::addColumn<QString>("message");
@@ -356,12 +332,10 @@ private slots:
         }
         QCOMPARE(box.text, ErrorBoxText(message.toStdString()).text);
         QString joined = box.lines;
-        joined.remove(QRegularExpression("[\u200E\u2068\u2069]")); // the marks of direction
-        if (spaces)
-            joined.replace('\n', ' ');
-        else
-            joined.remove('\n');
-        QCOMPARE(joined, box.text); // nothing lost, every break where it may be
+        joined.remove(QRegularExpression("[\u2068\u2069]")); // the isolate round the quote
+        if (spaces) // every break where it may be: after a space
+            QVERIFY(!joined.contains(QRegularExpression("[^ ]\n")));
+        QCOMPARE(joined.remove('\n'), box.text); // nothing lost
         QVERIFY(screen.contains(box.frame));
         QVERIFY(box.textFits);
         QVERIFY(box.textWidth <= screen.width() / 2);
@@ -369,119 +343,21 @@ private slots:
             QVERIFY(box.lines.count('\n') >= 1);
     }
 
-    void theThanksBreakOnlyAtSpaces() {
+    // A notice's lines break where Unicode lets a line break: after a space, or after
+    // the "//" of an address on a narrow screen, never inside a word that fits.
+    void theThanksBreakWhereUnicodeLetsThem() {
         BoxAnswerer boxes(*w);
         w->N2Click(w->N2);
         QCOMPARE(boxes.seen.size(), 1);
         const QStringList lines = boxes.seen[0].lines.split('\n');
-        QVERIFY2(std::any_of(
-                     lines.begin(), lines.end(),
-                     [](const QString& line) { return line.contains("http://www.example.com"); }),
-                 qPrintable(boxes.seen[0].lines));
-    }
-
-    void aWordTooLongForALineIsBrokenWhole() {
-        const QFont font = QApplication::font("QMessageBox");
-        const QFontMetrics metrics(font);
-        // A beer and a letter in turn, wider than three lines whatever the fonts.
-        QString beers;
-        while (metrics.horizontalAdvance(beers) <= 300)
-            beers += "🍺я";
-        const QString text = "a " + beers + " b";
-        const auto lines = WrapLines(text, font, 100, 100 * metrics.lineSpacing());
-        QVERIFY(lines);
-        QVERIFY(lines->size() > 3);
-        QString joined;
-        for (const QStringView line : *lines) {
-            QVERIFY(metrics.horizontalAdvance(line.toString()) <= 100);
-            QVERIFY(!line.front().isLowSurrogate() && !line.back().isHighSurrogate());
-            joined += line;
+        QVERIFY(lines.size() > 1);
+        const QString text = lines.join(QString());
+        QCOMPARE(text, boxes.seen[0].text);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype i = 1, at = 0; i < lines.size(); ++i) {
+            breaks.setPosition(at += lines[i - 1].size());
+            QVERIFY2(breaks.isAtBoundary(), qPrintable(lines[i]));
         }
-        QCOMPARE(joined.remove(' '), "a" + beers + "b");
-        // The two ends, each in a line's room: all of it would take more.
-        const int twoLines = 2 * metrics.lineSpacing();
-        QVERIFY(!WrapLines(beers, font, 100, twoLines));
-        const BoxLines fitted = LayOut({beers, 0, beers.size()}, font, 100, twoLines);
-        QVERIFY(fitted.reading.startsWith("🍺") && fitted.reading.endsWith("я"));
-        QVERIFY(fitted.reading.contains(" … "));
-        QVERIFY(WrapLines(fitted.drawn, font, 100, twoLines));
-    }
-
-    // Line separators end lines, an empty paragraph is an empty line, and spaces
-    // that would begin a line, or follow the last word of a broken one, make none.
-    void linesBreakAtSeparatorsAndSpaces_data() {
-        QTest::addColumn<QString>("text"); // "L" stands for a word as wide as a line
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("separators") << "a\u2028b" << QStringList{"a", "b"};
-        QTest::newRow("an empty paragraph") << "a\u2028\u2028b" << QStringList{"a", "", "b"};
-        QTest::newRow("a paragraph of spaces") << "a\u2028   \u2028b" << QStringList{"a", "", "b"};
-        QTest::newRow("spaces after a full line") << "L   " << QStringList{"L"};
-        QTest::newRow("spaces after a full line, then a word") << "L   b" << QStringList{"L", "b"};
-        QTest::newRow("spaces before a separator") << "L  \u2028b" << QStringList{"L", "b"};
-    }
-    void linesBreakAtSeparatorsAndSpaces() {
-        QFETCH(QString, text);
-        QFETCH(QStringList, lines);
-        constexpr int kWidth = 150;
-        const QFont font = QApplication::font("QMessageBox");
-        const QFontMetrics metrics(font);
-        QString line = "x";
-        while (metrics.horizontalAdvance(line + 'x') <= kWidth && line.size() < 40)
-            line += 'x';
-        text.replace("L", line); // the lines are views into it
-        const auto wrapped = WrapLines(text, font, kWidth, 10 * metrics.lineSpacing());
-        QVERIFY(wrapped);
-        QStringList shown;
-        for (const QStringView each : *wrapped)
-            shown << each.toString().trimmed(); // a space that fits at the end shows nothing
-        QCOMPARE(shown, lines.replaceInStrings("L", line));
-    }
-
-    // A text that takes exactly the lines allowed is kept whole; one that takes a
-    // line more is shortened, as little as it must be: one more character of each
-    // end would not fit. Lines of "x" that just fit make the count exact.
-    void wrappingAndShorteningStopAtTheLastLine_data() {
-        QTest::addColumn<bool>("spaced"); // words a line long each, or one word
-        QTest::addColumn<int>("lines");   // how many lines of x
-        QTest::addColumn<int>("more");    // characters more, in the one word
-        QTest::addColumn<bool>("whole");
-        QTest::newRow("as many words as lines") << true << 3 << 0 << true;
-        QTest::newRow("a word more") << true << 4 << 0 << false;
-        QTest::newRow("one word as long as the lines") << false << 3 << 0 << true;
-        QTest::newRow("one word a character longer") << false << 3 << 1 << false;
-    }
-    void wrappingAndShorteningStopAtTheLastLine() {
-        QFETCH(bool, spaced);
-        QFETCH(int, lines);
-        QFETCH(int, more);
-        QFETCH(bool, whole);
-        constexpr int kWidth = 150, kLines = 3;
-        const QFont font = QApplication::font("QMessageBox");
-        const QFontMetrics metrics(font);
-        const int height = kLines * metrics.lineSpacing();
-        int perLine = 1;
-        while (metrics.horizontalAdvance(QString(perLine + 1, 'x')) <= kWidth)
-            ++perLine;
-        const QString line(perLine, 'x');
-        const QString text =
-            spaced ? QStringList(lines, line).join(' ') : line.repeated(lines) + QString(more, 'x');
-        const auto wrapped = WrapLines(text, font, kWidth, height);
-        const BoxLines fitted = LayOut({text, 0, text.size()}, font, kWidth, height);
-        if (whole) {
-            QVERIFY(wrapped);
-            QCOMPARE(wrapped->size(), kLines);
-            QCOMPARE(fitted.reading, text);
-            return;
-        }
-        QVERIFY(!wrapped);
-        const auto ends = [&](qsizetype kept) {
-            return text.left(kept) + " … " + text.right(kept);
-        };
-        const qsizetype kept = fitted.reading.indexOf(" … ");
-        QVERIFY(kept > 0);
-        QCOMPARE(fitted.reading, ends(kept));
-        const BoxText more1{ends(kept + 1), 0, kept + 1};
-        QVERIFY(!WrapLines(LayOut(more1, font, kWidth, 1000).drawn, font, kWidth, height));
     }
 
     void aLongNoticeWrapsAtHalfTheScreen() {
@@ -494,6 +370,21 @@ private slots:
         QVERIFY(shown.textWidth > 0 && shown.textWidth <= screen.width() / 2);
         QVERIFY(std::abs(shown.frame.center().x() - screen.center().x()) <= 1);
         QVERIFY(std::abs(shown.frame.center().y() - screen.center().y()) <= 1);
+    }
+
+    // However small the screen, a notice, which quotes nothing, is shown whole: the
+    // run at a scale of 3 on a screen of 800 x 600 (266 x 200) has no room for the
+    // warning's lines, which the box shows all the same, taller than the screen.
+    void aNoticeIsShownWholeOnAnyScreen() {
+        BoxAnswerer boxes(*w);
+        w->N3Click(w->N3);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, kWarning);
+        QVERIFY(!boxes.seen[0].lines.contains("…"));
+        QVERIFY(boxes.seen[0].textFits);
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        if (screen.height() <= 200)
+            QVERIFY(boxes.seen[0].frame.height() > screen.height());
     }
 
     // Under both of Qt's own styles: the text as far from the left edge as from the
@@ -589,98 +480,25 @@ private slots:
         QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), error);
     }
 
-    // The error box's text: a full stop after the message unless it ends in one (or
-    // in a character that sorts before it, as "!" does).
-    void errorBoxText_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("letter") << "'abc' is not a valid integer value"
-                                << "'abc' is not a valid integer value.";
-        QTest::newRow("already a full stop") << "Done."
-                                             << "Done.";
-        QTest::newRow("sorts before the full stop") << "Stop!"
-                                                    << "Stop!";
-        QTest::newRow("just before the full stop") << "2-"
-                                                   << "2-";
-        QTest::newRow("just after the full stop") << "/usr/"
-                                                  << "/usr/.";
-        QTest::newRow("Cyrillic") << "Ошибка"
-                                  << "Ошибка.";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("long, kept whole")
-            << "'" + QString(1000, 'x') + "' is not a valid integer value"
-            << "'" + QString(1000, 'x') + "' is not a valid integer value.";
-    }
-    void errorBoxText() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(ErrorBoxText(message.toStdString()).text, text);
-    }
-
-    // What the message quotes is the user's, drawn in a directional isolate
-    // (U+2068 ... U+2069, which shows nothing) after a left-to-right mark, so that no
-    // direction control the user typed reorders the box's own words; the user's
-    // characters stay as they were.
-    void errorBoxIsolatesWhatItQuotes_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("drawn");
-        const QString words = "' is not a valid integer value";
-        QTest::newRow("an unended right-to-left override")
-            << "'\u202E04" + words << "\u200E'\u2068\u202E04\u2069" + words + ".";
-        QTest::newRow("apostrophes inside")
-            << "'it's 4" + words << "\u200E'\u2068it's 4\u2069" + words + ".";
-        QTest::newRow("an isolate ended that was never begun")
-            << "'4\u2069\u202E0" + words << "\u200E'\u2068\u20684\u2069\u202E0\u2069" + words + ".";
-        QTest::newRow("an isolate begun that never ends")
-            << "'\u20674\u202E0" + words << "\u200E'\u2068\u20674\u202E0\u2069\u2069" + words + ".";
-        QTest::newRow("nothing quoted") << "Плохо"
-                                        << "\u200EПлохо.";
-    }
-    void errorBoxIsolatesWhatItQuotes() {
-        QFETCH(QString, message);
-        QFETCH(QString, drawn);
-        const BoxLines lines = LayOut(ErrorBoxText(message.toStdString()),
-                                      QApplication::font("QMessageBox"), 2000, 1000);
-        QCOMPARE(lines.drawn, drawn);
-        QCOMPARE(lines.reading, ErrorBoxText(message.toStdString()).text);
-    }
-
     // Where the box's label draws its text: the program's sentence from left to
-    // right, whatever script it quotes and whatever breaks of a paragraph the quote
-    // holds, each drawn as a line break within the one isolate.
-    void theSentenceReadsLeftToRightWhateverItQuotes_data() {
+    // right, whatever script or direction control it quotes, in lines of its own.
+    void theLabelDrawsTheSentenceLeftToRight_data() {
         QTest::addColumn<QString>("quote");
-        QTest::addColumn<int>("breaks"); // drawn within the quote; -1 for any
-        QTest::newRow("Hebrew after digits") << "25 שנה" << 0;
-        QTest::newRow("Hebrew alone") << "שלום" << 0;
-        QTest::newRow("Arabic") << "٣٠ سنة" << 0;
-        QTest::newRow("an unended right-to-left override") << "\u202E04" << 0;
-        QTest::newRow("a line feed") << "abc\n\u202Edef" << 1;
-        QTest::newRow("a carriage return") << "abc\r\u202Edef" << 1;
-        QTest::newRow("both") << "abc\r\n\u202Edef" << 1;
-        QTest::newRow("a paragraph separator") << "abc\u2029\u202Edef" << 1;
-        QTest::newRow("a next line") << "abc\u0085\u202Edef" << 1;
-        QTest::newRow("a line separator") << "abc\u2028\u202Edef" << 1;
-        QTest::newRow("the marks of a frame") << "abc\uFDD0\u202Edef\uFDD1" << 0;
-        QString words;
-        while (words.size() < 400)
-            words += "שלום abc ";
-        QTest::newRow("long enough for lines") << words + "\n\u202E04" << -1;
+        QTest::newRow("Hebrew after digits") << "25 שנה";
+        QTest::newRow("an unended right-to-left override") << "\u202E04";
+        QTest::newRow("an unended left-to-right isolate") << "\u206625 שנה";
+        QTest::newRow("a line feed") << "abc\n\u202Edef";
+        QTest::newRow("long enough for lines") << QString("שלום abc ").repeated(50) + "\n\u202E04";
     }
-    void theSentenceReadsLeftToRightWhateverItQuotes() {
+    void theLabelDrawsTheSentenceLeftToRight() {
         QFETCH(QString, quote);
-        QFETCH(int, breaks);
         const BoxText text =
             ErrorBoxText(("'" + quote + "' is not a valid integer value").toStdString());
         const TMessageBox box(w.get(), "fendo2", text, QStyle::SP_MessageBoxCritical);
         const auto* label = box.findChild<QLabel*>("text");
         QVERIFY(label);
-        QVERIFY2(LaidOutLeftToRight(*label), qPrintable(label->text()));
-        const QString drawn = label->text();
-        const qsizetype open = drawn.indexOf('\''), close = drawn.lastIndexOf('\'');
-        if (breaks >= 0)
-            QCOMPARE(drawn.sliced(open, close - open).count(QChar::LineSeparator), breaks);
+        QVERIFY2(LaidOutLeftToRight(DocumentOf(*label)),
+                 qPrintable(DocumentOf(*label).toRawText()));
         QCOMPARE(box.Text(), text.text); // what it reads keeps the user's breaks
     }
 
@@ -693,30 +511,39 @@ private slots:
         QTest::keyClick(w->Edit1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, "'\u202E04' is not a valid integer value.");
-        QVERIFY(boxes.seen[0].lines.startsWith("\u200E'\u2068\u202E04\u2069' is not"));
+        QVERIFY(
+            boxes.seen[0].lines.startsWith("'\u2068\u200B\u202FRLO\u202F\u200B04\u2069' is not"));
     }
 
-    // Bigger than the screen: 16 MiB, a text of the shape that costs most. The box
-    // shows the quote's ends, its own words whole, and fits on the screen.
-    void aPasteOfMegabytesGetsABoxOfItsEnds_data() {
+    // As long as a field takes, of each kind of text that costs most to lay out: the
+    // box shows the quote whole where it fits (a digit under its marks is one
+    // character), else its ends, its own words whole, and fits on the screen.
+    void aQuoteAsLongAsAFieldTakesGetsABoxOfItsEnds_data() {
         QTest::addColumn<QString>("quote");
-        constexpr qsizetype kBytes = qsizetype(16) << 20;
-        QTest::newRow("short words") << QString("7 ").repeated(kBytes / 2);
-        QTest::newRow("combining marks") << "7" + QString(kBytes / 2, QChar(0x0301));
-        QTest::newRow("pop-isolate marks") << QString(kBytes / 3, QChar(0x2069));
+        QTest::addColumn<bool>("whole");
+        constexpr qsizetype kMost = 32767;
+        QTest::newRow("digits between spaces") << QString("7 ").repeated(kMost / 2) << false;
+        QTest::newRow("combining marks") << "7" + QString(kMost - 1, QChar(0x0301)) << true;
+        QTest::newRow("pop-isolate marks") << QString(kMost, QChar(0x2069)) << false;
+        QTest::newRow("CJK") << QString(kMost, QChar(0x4E2D)) << false;
+        QTest::newRow("Hebrew words and digits") << QString("25 שנה ").repeated(kMost / 7) << false;
     }
-    void aPasteOfMegabytesGetsABoxOfItsEnds() {
+    void aQuoteAsLongAsAFieldTakesGetsABoxOfItsEnds() {
         QFETCH(QString, quote);
+        QFETCH(bool, whole);
         const QString words = "' is not a valid integer value.";
         const TMessageBox box(w.get(), "fendo2", {"'" + quote + words, 1, quote.size() + 1},
                               QStyle::SP_MessageBoxCritical);
+        QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(box.geometry()));
+        if (whole) {
+            QCOMPARE(box.Text(), "'" + quote + words);
+            return;
+        }
         const qsizetype cut = box.Text().indexOf(" … ");
         QVERIFY(cut > 1);
         const qsizetype right = box.Text().size() - cut - 3 - words.size();
         QVERIFY(right > 0);
         QCOMPARE(box.Text(), "'" + quote.left(cut - 1) + " … " + quote.right(right) + words);
-        QVERIFY(box.Text().size() < 100000);
-        QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(box.geometry()));
     }
 
     // Faces that draw some characters taller than the box's font: the box, measured
@@ -750,8 +577,8 @@ private slots:
     }
 
     // A screen reader, and whatever is copied of the box, get the text as it reads:
-    // the control characters as their symbols, no marks of direction, the user's
-    // breaks of a line as typed and no others.
+    // the control characters as their symbols, not their marks, no isolate, the
+    // user's breaks of a line as typed and no others.
     void theBoxHandsOnWhatItReads() {
         QString quote = QString("12") + QChar(0) + "34\u202E\n";
         while (quote.size() < 400)
@@ -764,19 +591,20 @@ private slots:
             QStyle::SP_MessageBoxCritical);
         auto* label = box.findChild<QLabel*>("text");
         QVERIFY(label);
-        QVERIFY(label->text().contains(QChar::LineSeparator)); // lines of its own
+        const QString drawn = DocumentOf(*label).toRawText();
+        QVERIFY(drawn.contains(QChar::LineSeparator)); // lines of its own
         QCOMPARE(box.Text(), reading);
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), reading);
         QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<TMessageBox*>(&box))
                      ->text(QAccessible::Description),
                  reading);
 
-        label->setSelection(0, int(label->text().size()));
+        label->setSelection(0, int(drawn.size()));
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), reading);
-        // A part: from the NUL's symbol to the end of the quote.
-        const qsizetype from = label->text().indexOf(QChar(0x2400));
-        const qsizetype to = label->text().lastIndexOf("' is");
+        // A part: from the NUL's mark to the end of the quote.
+        const qsizetype from = drawn.indexOf("\u202FNUL");
+        const qsizetype to = drawn.lastIndexOf("' is");
         label->setSelection(int(from), int(to - from));
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),

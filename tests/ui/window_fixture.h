@@ -3,21 +3,22 @@
 // What the window tests share: the shown window, a poller that answers every modal
 // box as it appears and records what it showed, and rows for Qt's own styles.
 #include "forms/application.h"
-#include "forms/dialogs.h"
+#include "forms/box_text.h"
+#include "forms/message_box.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
-#include <limits>
 #include <memory>
 
 struct Box {
     QString title, text; // the text as shown, before it is broken into lines
-    QString lines;       // the label's lines, joined by newlines (it has line separators)
+    QString lines;       // the label's lines as drawn, joined by newlines
     QFont font;          // the label's
     QPixmap icon;        // none where the box shows none
     QString edit1;       // what the strength field held while the box was open
@@ -32,10 +33,13 @@ struct Box {
     QFont okFont;       // the button's
 };
 
+// The box's label draws rich text, in a document of its own.
+inline const QTextDocument& DocumentOf(const QLabel& label) {
+    return *label.findChild<QTextDocument*>();
+}
+
 inline bool TextFits(const QLabel& label) {
-    const QRect needed = label.fontMetrics().boundingRect(
-        QRect(0, 0, label.width(), std::numeric_limits<int>::max()), Qt::TextWordWrap,
-        label.text());
+    const QSizeF needed = DocumentOf(label).size();
     return needed.width() <= label.width() && needed.height() <= label.height();
 }
 
@@ -57,15 +61,16 @@ private:
         const auto* text = box->findChild<QLabel*>("text");
         const auto* ok = box->findChild<QPushButton*>("OK");
         const auto* icon = box->findChild<QLabel*>("icon");
-        seen.append({box->windowTitle(), box->Text(),
-                     text ? QString(text->text()).replace(QChar::LineSeparator, '\n') : "(no text)",
-                     text ? text->font() : QFont(), icon ? icon->pixmap() : QPixmap(),
-                     window_.Edit1->text(), box->frameGeometry(), text ? text->width() : 0,
-                     text && TextFits(*text), ok ? ok->text() : "(no button)", box->size(),
-                     text ? text->geometry() : QRect(), ok ? ok->geometry() : QRect(),
-                     ok ? ok->sizeHint() : QSize(),
-                     box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box),
-                     ok ? ok->font() : QFont()});
+        seen.append(
+            {box->windowTitle(), box->Text(),
+             text ? DocumentOf(*text).toRawText().replace(QChar::LineSeparator, '\n') : "(no text)",
+             text ? text->font() : QFont(), icon ? icon->pixmap() : QPixmap(),
+             window_.Edit1->text(), box->frameGeometry(), text ? text->width() : 0,
+             text && TextFits(*text), ok ? ok->text() : "(no button)", box->size(),
+             text ? text->geometry() : QRect(), ok ? ok->geometry() : QRect(),
+             ok ? ok->sizeHint() : QSize(),
+             box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box),
+             ok ? ok->font() : QFont()});
         QTest::keyClick(box, static_cast<Qt::Key>(key_));
     }
     const TFendo2& window_;
