@@ -176,14 +176,6 @@ void TMessageBox::Show(const QString& title, const BoxText& text,
     box.exec(); // Esc rejects, which closes it just as OK does
 }
 
-// The window manager's frame is known only once it has framed the box: centre it
-// again with its frame.
-void TMessageBox::moveEvent(QMoveEvent* event) {
-    QDialog::moveEvent(event);
-    if (frame_.JustKnown(*this))
-        Centre();
-}
-
 void TMessageBox::Centre() {
     const QWidget* owner = parentWidget();
     const QScreen* screen = ScreenFor(owner);
@@ -199,15 +191,16 @@ void TMessageBox::Centre() {
     setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), size()));
 }
 
-// A window manager may still minimize the box alone. Then its owner, which the box
-// blocks, goes with it, to come back together.
 void TMessageBox::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // A window manager that leaves the box where it was put never moves it: its
-    // frame is looked for once the box is active as well, or the user's first drag
-    // would find it, and the box would jump back to the centre.
+    // The window manager's frame is known once it has framed the box, which it has
+    // by the time the box is active: then the box is centred again with its frame,
+    // wherever the window manager put it first. Only then, so that a box the user
+    // has dragged stays where it is.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && frame_.JustKnown(*this))
         Centre();
+    // A window manager may still minimize the box alone. Then its owner, which the
+    // box blocks, goes with it, to come back together.
     QWidget* owner = parentWidget();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && owner &&
         !owner->isMinimized())

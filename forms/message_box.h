@@ -32,7 +32,6 @@ public:
     const QString& Text() const { return reading_; }
 
 protected:
-    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
