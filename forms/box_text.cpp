@@ -51,6 +51,19 @@ QString MarkName(char32_t c) {
     return {};
 }
 
+// The character of a text at an index, and how many code units it takes: a surrogate
+// pair as one, and CR LF as one line break.
+std::pair<char32_t, qsizetype> CharacterAt(QStringView text, qsizetype at) {
+    if (text.sliced(at).startsWith(u"\r\n"))
+        return {u'\r', 2};
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[at], text[at + 1]), 2};
+    return {text[at].unicode(), 1};
+}
+
+// The most marks drawn on one letter.
+constexpr qsizetype kMostMarks = 30;
+
 // Whether a character of a quote ends a paragraph: the box starts a new line there.
 bool EndsParagraph(char32_t c) {
     return c == u'\n' || c == u'\r' || c == 0x85 || c == QChar::ParagraphSeparator ||
@@ -72,32 +85,33 @@ public:
         if (quote.isEmpty())
             return;
         Add({}, QString(kFirstStrongIsolate));
+        qsizetype marksInARow = 0;
         for (qsizetype at = 0; at < quote.size();) {
-            char32_t c = quote[at].unicode();
-            qsizetype length = 1;
-            if (quote.sliced(at).startsWith(u"\r\n")) {
-                length = 2;
-            } else if (quote[at].isHighSurrogate() && at + 1 < quote.size() &&
-                       quote[at + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(quote[at], quote[at + 1]);
-                length = 2;
-            }
+            const auto [c, length] = CharacterAt(quote, at);
             const QString typed = quote.sliced(at, length).toString();
-            at += length;
-            if (EndsParagraph(c)) {
-                Add(typed, QString(QChar::LineSeparator));
-            } else if (const QString name = MarkName(c); name.isEmpty()) {
-                Add(typed, typed);
-            } else {
-                // A control but a line break reads as its visible symbol, which a
-                // screen reader says and a copy keeps, where a NUL would end the text.
-                const QString read = c < 0x20    ? QString(QChar(char16_t(0x2400 + c)))
-                                     : c == 0x7F ? QString(QChar(u'\u2421'))
-                                                 : typed;
-                marks_ << std::pair(drawn_.size() + 1, name.size() + 2);
-                Add(read, kZeroWidthSpace + (kNarrowNoBreakSpace + name + kNarrowNoBreakSpace) +
-                              kZeroWidthSpace);
+            marksInARow = QChar::isMark(c) ? marksInARow + 1 : 0;
+            if (marksInARow > kMostMarks) {
+                // The rest of a letter's marks, past as many as Unicode's stream-safe
+                // text puts on one, would draw over one another far above its line, and
+                // cost their shaping for nothing: one mark counts them.
+                qsizetype end = at, hidden = 0;
+                for (; end < quote.size() && QChar::isMark(CharacterAt(quote, end).first); ++hidden)
+                    end += CharacterAt(quote, end).second;
+                Mark(quote.sliced(at, end - at).toString(), u"+%1"_s.arg(hidden));
+                at = end;
+                continue;
             }
+            at += length;
+            if (EndsParagraph(c))
+                Add(typed, QString(QChar::LineSeparator));
+            else if (const QString name = MarkName(c); name.isEmpty())
+                Add(typed, typed);
+            else // a control reads as its visible symbol, which a screen reader says and
+                 // a copy keeps, where a NUL would end the text
+                Mark(c < 0x20    ? QString(QChar(char16_t(0x2400 + c)))
+                     : c == 0x7F ? QString(QChar(u'\u2421'))
+                                 : typed,
+                     name);
         }
         Add({}, QString(kPopIsolate));
     }
@@ -108,7 +122,7 @@ public:
         const auto starts = LineStarts(font, width, height);
         if (!starts)
             return std::nullopt;
-        BoxLines out{reading_, {}, {}, {}};
+        BoxLines out{reading_, {}, {}, {}, font};
         auto start = starts->cbegin();
         auto mark = marks_.cbegin();
         for (qsizetype at = 0; at < drawn_.size(); ++at) {
@@ -133,6 +147,11 @@ private:
         source_.insert(source_.size(), drawn.size(), reading_.size());
         reading_ += read;
         drawn_ += drawn;
+    }
+    void Mark(const QString& read, const QString& name) {
+        marks_ << std::pair(drawn_.size() + 1, name.size() + 2);
+        Add(read,
+            kZeroWidthSpace + (kNarrowNoBreakSpace + name + kNarrowNoBreakSpace) + kZeroWidthSpace);
     }
 
     // Where each line begins, as Qt's text engine breaks them within width, or

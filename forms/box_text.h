@@ -9,14 +9,13 @@
 // is drawn as a mark that names it. Private to the box (forms/message_box.h) and what
 // shows one: the layout is no part of the dialogs' interface.
 
+#include <QFont>
 #include <QList>
 #include <QPalette>
 #include <QString>
 
 #include <string_view>
 #include <utility>
-
-class QFont;
 
 // What a box says: the text as the program built it, and the part of it, if any,
 // that quotes what the user typed (from quoteFrom up to quoteTo).
@@ -34,11 +33,13 @@ BoxText ErrorBoxText(std::string_view message);
 // each control character of the quote but a line break as its visible symbol (␀ for
 // NUL). What it draws: its lines apart by line separators, each mark as its name.
 // For each character drawn, and for the end, the index in the reading of the
-// character it stands for; and where in what is drawn each mark is (from, length).
+// character it stands for; where in what is drawn each mark is (from, length); and
+// the font to draw them in.
 struct BoxLines {
     QString reading, drawn;
     QList<qsizetype> source;
     QList<std::pair<qsizetype, qsizetype>> marks;
+    QFont font;
 };
 
 // The text in lines within width, as many as take no more than height pixels: all of

@@ -25,10 +25,9 @@ namespace {
 // the quote in order, and with no break of a line that the user did not type.
 class BoxLabel : public QLabel {
 public:
-    BoxLabel(QWidget* parent, const BoxLines& lines, const QFont& font)
-        : QLabel(parent), lines_(lines) {
+    BoxLabel(QWidget* parent, const BoxLines& lines) : QLabel(parent), lines_(lines) {
         setObjectName(u"text"_s);
-        setFont(font);
+        setFont(lines_.font);
         setTextFormat(Qt::RichText);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
         setText(RichText(lines_, palette()));
@@ -151,7 +150,7 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const BoxText& te
     const int width = available.width() / 2 - 2; // the label rounds a line up by a pixel or so
     const BoxLines lines = LayOut(text, font, width, room);
     reading_ = lines.reading;
-    auto* label = new BoxLabel(this, lines, font);
+    auto* label = new BoxLabel(this, lines);
     setAccessibleName(title);
     setAccessibleDescription(reading_);
     row->addWidget(label, 1, Qt::AlignHCenter);

@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // In lines as the box's label lays them out, each within the width, all within the
     // height but where the box's own words alone take more.
     QTextDocument document;
-    document.setDefaultFont(font);
+    document.setDefaultFont(box.font);
     document.setDocumentMargin(0);
     document.setHtml(RichText(box, QPalette()));
     const QSizeF laidOut = document.documentLayout()->documentSize();

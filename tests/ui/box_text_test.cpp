@@ -41,10 +41,9 @@ QString Shown(const BoxLines& lines) {
 }
 
 // The lines in a document as the box's label lays out its rich text.
-std::unique_ptr<QTextDocument> Document(const BoxLines& lines, const QFont& font,
-                                        const QPalette& palette = {}) {
+std::unique_ptr<QTextDocument> Document(const BoxLines& lines, const QPalette& palette = {}) {
     auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(font);
+    document->setDefaultFont(lines.font);
     document->setDocumentMargin(0);
     document->setHtml(RichText(lines, palette));
     document->documentLayout()->documentSize(); // laid out
@@ -181,6 +180,9 @@ private slots:
             << "\uFDD0a\uFDD1\uFFFC\U0010FFFF"
             << "\uFDD0a\uFDD1\uFFFC\U0010FFFF"
             << "[U+FDD0]a[U+FDD1][U+FFFC][U+10FFFF]";
+        QTest::newRow("a letter under more marks than draw on one")
+            << u"7"_s + QString(40, u'\u0301') << u"7"_s + QString(40, u'\u0301')
+            << u"7"_s + QString(30, u'\u0301') + u"[+10]"_s;
         QTest::newRow("an Arabic number sign, which shows") << "\u060012"
                                                             << "\u060012"
                                                             << "\u060012";
@@ -206,9 +208,8 @@ private slots:
         QCOMPARE(lines.source.last(), lines.reading.size());
         for (qsizetype at = 1; at < lines.source.size(); ++at)
             QVERIFY(lines.source[at - 1] <= lines.source[at]);
-        for (const auto& [from, length] : lines.marks)
-            QVERIFY(lines.source[from + length + 1] == lines.source[from] + 1 ||
-                    lines.source[from + length + 1] == lines.source[from] + 2); // a pair
+        for (const auto& [from, length] : lines.marks) // for at least one character
+            QVERIFY(lines.source[from + length + 1] > lines.source[from]); // a pair
     }
 
     // Where the box's label draws its text: the program's sentence from left to
@@ -238,7 +239,7 @@ private slots:
         QFETCH(QString, quote);
         QFETCH(int, breaks);
         const BoxLines lines = Laid(Quoting(quote), 300);
-        const auto document = Document(lines, font_);
+        const auto document = Document(lines);
         QVERIFY2(LaidOutLeftToRight(*document), qPrintable(lines.drawn));
         const QString drawn = document->toRawText();
         const qsizetype open = drawn.indexOf(u'\''), close = drawn.lastIndexOf(u'\'');
@@ -278,7 +279,7 @@ private slots:
         const QString whole = drawn.join(QString());
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, whole);
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, whole);
-        const auto document = Document(lines, font_);
+        const auto document = Document(lines);
         const QTextLayout* laidOut = document->begin().layout();
         QCOMPARE(laidOut->lineCount(), drawn.size());
         qsizetype at = 0;
@@ -355,7 +356,7 @@ private slots:
         const QString text = spaced ? QStringList(lines, line).join(u' ')
                                     : line.repeated(lines) + QString(more, u'x');
         const BoxText quoted{text, 0, text.size()};
-        const int lineHeight = int(Document(Laid({u"x"_s, 0, 1}), font_)->size().height());
+        const int lineHeight = int(Document(Laid({u"x"_s, 0, 1}))->size().height());
         const BoxLines fitted = Laid(quoted, kWidth, kLines * lineHeight);
         QCOMPARE(fitted.drawn.count(QChar::LineSeparator), kLines - 1);
         if (whole) {
@@ -401,7 +402,7 @@ private slots:
         QVERIFY(characters.isAtBoundary());
         characters.setPosition(quote.size() - right);
         QVERIFY(characters.isAtBoundary());
-        QVERIFY(Document(lines, font_)->size().height() <= 200);
+        QVERIFY(Document(lines)->size().height() <= 200);
     }
 
     // A notice quotes nothing and is never shortened, however small the screen: on
@@ -424,7 +425,7 @@ private slots:
         const BoxLines lines = Laid({text}, width, height);
         QCOMPARE(lines.reading, text);
         QCOMPARE(QString(lines.drawn).remove(QChar::LineSeparator), text); // all, as it is
-        QVERIFY(Document(lines, font_)->size().height() > height);
+        QVERIFY(Document(lines)->size().height() > height);
     }
 
     // Each mark, with the declared fonts alone as with a desktop's, shows its name in
@@ -473,7 +474,7 @@ private slots:
         const QRgb ground = qRgb(191, 191, 191); // a quarter of the way to the text's black
         const BoxLines lines = Laid(Quoting(u"1"_s + character + u"2"_s));
         QCOMPARE(lines.marks.size(), 1);
-        const auto document = Document(lines, font_, palette);
+        const auto document = Document(lines, palette);
         QImage box(document->size().toSize(), QImage::Format_RGB32);
         box.fill(Qt::white);
         QPainter painter(&box);
