@@ -3,7 +3,10 @@
 
 #include "forms/utf8.h"
 
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
@@ -207,6 +210,28 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
     for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary())
         bounds << at;
     const qsizetype count = bounds.size() - 1;
+    // Qt looks for a face for each character that the font lacks among all of the
+    // desktop's faces, in every layout, which with a desktop's many makes the many
+    // layouts below slow: the faces that draw the quote's ends (a face of a font's
+    // file, not the empty boxes of none) are named after the font's own, where each
+    // layout finds them at once, as does the box's label.
+    QFont faces = font;
+    if (count > 0) {
+        constexpr qsizetype kSample = 256;
+        QString ends = quote.first(std::min(quote.size(), kSample)).toString();
+        ends += quote.last(std::min(quote.size(), kSample));
+        QTextLayout layout(ends, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families{QFontInfo(font).family()};
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            if (!face.fontTable("head").isEmpty() && !families.contains(face.familyName()))
+                families << face.familyName();
+        }
+        faces.setFamilies(families);
+    }
     // The box with the first `left` characters of its quote, and, if any, " … " and
     // the last `right`.
     const auto lines = [&](qsizetype left, std::optional<qsizetype> right, int within) {
@@ -218,7 +243,7 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
             composer.Quote(quote.sliced(bounds[count - *right]));
         }
         composer.Words(all.sliced(text.quoteTo));
-        return composer.Lines(font, width, within);
+        return composer.Lines(faces, width, within);
     };
     constexpr int kAnyHeight = std::numeric_limits<int>::max();
     if (count == 0)
