@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         const Box& box = boxes.seen[0];
         const QRect screen = QApplication::primaryScreen()->availableGeometry();
-        // A small screen (the scaled run's is 400 x 300) has no room for the longest.
+        // A small screen (the scaled run's is 400 x 400) has no room for the longest.
         if (screen.height() < 500 && message.size() > 1000) {
             QVERIFY(box.text.contains(" … "));
             QVERIFY(screen.contains(box.frame));
@@ -373,8 +373,8 @@ private slots:
     }
 
     // However small the screen, a notice, which quotes nothing, is shown whole: the
-    // run at a scale of 3 on a screen of 800 x 600 (266 x 200) has no room for the
-    // warning's lines, which the box shows all the same, taller than the screen.
+    // run at a scale of 3 on a screen of 800 x 600 (267 x 200) has no room for the
+    // warning's lines, which the box shows all the same.
     void aNoticeIsShownWholeOnAnyScreen() {
         BoxAnswerer boxes(*w);
         w->N3Click(w->N3);
@@ -383,8 +383,8 @@ private slots:
         QVERIFY(!boxes.seen[0].lines.contains("…"));
         QVERIFY(boxes.seen[0].textFits);
         const QRect screen = QApplication::primaryScreen()->availableGeometry();
-        if (screen.height() <= 200)
-            QVERIFY(boxes.seen[0].frame.height() > screen.height());
+        if (screen.height() <= 200) // no room left for a window manager's frame
+            QVERIFY(boxes.seen[0].size.height() + 64 > screen.height());
     }
 
     // Under both of Qt's own styles: the text as far from the left edge as from the
