@@ -11,7 +11,6 @@
 #include <QTextLayout>
 #include <QtMath>
 
-#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -119,9 +118,9 @@ public:
         Add({}, QString(kPopIsolate));
     }
 
-    // The text in its lines, if they take no more than height. A break of a line
-    // stands for the character after it.
-    std::optional<BoxLines> Lines(const QFont& font, int width, int height) const {
+    // The text in its lines, if they fit: take no more than height, if there is one,
+    // each within width. A break of a line stands for the character after it.
+    std::optional<BoxLines> Lines(const QFont& font, int width, std::optional<int> height) const {
         const auto starts = LineStarts(font, width, height);
         if (!starts)
             return std::nullopt;
@@ -157,10 +156,13 @@ private:
             kZeroWidthSpace + (kNarrowNoBreakSpace + name + kNarrowNoBreakSpace) + kZeroWidthSpace);
     }
 
-    // Where each line begins, as Qt's text engine breaks them within width, or
-    // nothing where they take more than height, each as tall as the label's document
-    // makes it: with its faces' leading.
-    std::optional<QList<qsizetype>> LineStarts(const QFont& font, int width, int height) const {
+    // Where each line begins, as Qt's text engine breaks them within width, each as
+    // tall as the label's document makes it, with its faces' leading; or nothing where
+    // they take more than height, or a line is wider: one that holds a character as a
+    // reader sees it wider than a line (thousands of code points long), which no line
+    // breaks inside.
+    std::optional<QList<qsizetype>> LineStarts(const QFont& font, int width,
+                                               std::optional<int> height) const {
         QTextLayout layout(drawn_, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -168,16 +170,18 @@ private:
         layout.setTextOption(option);
         QList<qsizetype> starts;
         qreal bottom = 0;
+        bool fits = true;
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid() && qCeil(bottom) <= height;
+        for (QTextLine line = layout.createLine(); line.isValid() && fits;
              line = layout.createLine()) {
             line.setLeadingIncluded(true);
             line.setLineWidth(width);
             starts << line.textStart();
             bottom += line.height();
+            fits = !height || (qCeil(bottom) <= *height && line.naturalTextWidth() <= width);
         }
         layout.endLayout();
-        if (qCeil(bottom) > height)
+        if (!fits)
             return std::nullopt;
         return starts;
     }
@@ -234,7 +238,8 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
     }
     // The box with the first `left` characters of its quote, and, if any, " … " and
     // the last `right`.
-    const auto lines = [&](qsizetype left, std::optional<qsizetype> right, int within) {
+    const auto lines = [&](qsizetype left, std::optional<qsizetype> right,
+                           std::optional<int> within) {
         Composer composer;
         composer.Words(all.first(text.quoteFrom));
         composer.Quote(quote.first(bounds[left]));
@@ -245,9 +250,8 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
         composer.Words(all.sliced(text.quoteTo));
         return composer.Lines(faces, width, within);
     };
-    constexpr int kAnyHeight = std::numeric_limits<int>::max();
     if (count == 0)
-        return *lines(0, std::nullopt, kAnyHeight);
+        return *lines(0, std::nullopt, std::nullopt);
     // Whole where it fits. Its start, twice as long each time, shows sooner that it
     // does not, so that no more is laid out than a few times what fits.
     qsizetype most = count;
@@ -273,7 +277,7 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
     }
     if (auto fitted = lines(low, low, height))
         return *std::move(fitted);
-    return *lines(low, low, kAnyHeight); // the program's words, whole all the same
+    return *lines(low, low, std::nullopt); // the program's words, whole all the same
 }
 
 QString RichText(const BoxLines& lines, const QPalette& palette) {

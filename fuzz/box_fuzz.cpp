@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(open == 0);
 
     // In lines as the box's label lays them out, each within the width, all within the
-    // height but where the box's own words alone take more.
+    // height, but where the box's own words alone take more, or the quote's first or
+    // last character as a reader sees it is wider than a line.
     QTextDocument document;
     document.setDefaultFont(box.font);
     document.setDocumentMargin(0);
@@ -150,9 +151,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QTextLayout* lines = document.begin().layout();
     Check(document.blockCount() == 1 &&
           lines->lineCount() == box.drawn.count(QChar::LineSeparator) + 1);
+    bool within = laidOut.height() <= height;
     for (int i = 0; i < lines->lineCount(); ++i)
-        Check(lines->lineAt(i).naturalTextWidth() <= width);
-    Check(laidOut.height() <= height || shown.startsWith(u" … "));
+        within = within && lines->lineAt(i).naturalTextWidth() <= width;
+    Check(within || shown.startsWith(u" … "));
 
     // The strength field takes the first line of three characters of anything, and
     // refuses whole what would make four or more.

@@ -405,6 +405,16 @@ private slots:
         QVERIFY(Document(lines)->size().height() <= 200);
     }
 
+    // A character as a reader sees it may be hundreds of code points long (a run of
+    // Hangul's leading consonants is one): wider than a line, which breaks inside no
+    // character, it is left out of the quote's ends, and the box keeps its width.
+    void aCharacterWiderThanALineIsLeftOut() {
+        const QString quote = u"12"_s + QString(300, u'\u1100') + u"34"_s;
+        const BoxLines lines = Laid(Quoting(quote), 300);
+        QCOMPARE(lines.reading, u"'12 … 34"_s + kWords);
+        QVERIFY(Document(lines)->size().width() <= 300);
+    }
+
     // A notice quotes nothing and is never shortened, however small the screen: on
     // one of 800 x 600 at a scale of 3, its lines take more than a box has there.
     void aNoticeIsNeverShortened_data() {
