@@ -247,6 +247,16 @@ private slots:
             QCOMPARE(drawn.sliced(open, close - open).count(QChar::LineSeparator), breaks);
     }
 
+    // The quote in an isolate of its own reads in its own direction, as a reader of
+    // its script typed it: "25 שנה" (25 years) with the number on the right.
+    void aQuoteReadsInItsOwnDirection() {
+        const auto document = Document(Laid(Quoting(u"25 שנה"_s)));
+        const QString text = document->toRawText();
+        const QTextLine line = document->begin().layout()->lineAt(0);
+        QVERIFY(line.cursorToX(int(text.indexOf(u'2'))) > line.cursorToX(int(text.indexOf(u'ש'))));
+        QVERIFY(LaidOutLeftToRight(*document));
+    }
+
     // Lines break only where Unicode lets a line break, or, inside a word wider than
     // a line, between two characters as a reader sees them; each fits the width and no
     // mark is broken. Where the row says so, every line but the last ends in one of
