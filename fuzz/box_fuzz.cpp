@@ -142,7 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // In lines as the box's label lays them out, each within the width, all within the
     // height, but where the box's own words alone take more, or the quote's first or
-    // last character as a reader sees it is wider than a line.
+    // last character as a reader sees it is wider than a line. A line laid out alone,
+    // as the label lays out its lines, may end wider than where it was broken, by the
+    // shaping of the characters either side of its break (a bearing, a dotted circle
+    // for a mark with no letter): by two characters' room at most.
     QTextDocument document;
     document.setDefaultFont(box.font);
     document.setDocumentMargin(0);
@@ -153,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           lines->lineCount() == box.drawn.count(QChar::LineSeparator) + 1);
     bool within = laidOut.height() <= height;
     for (int i = 0; i < lines->lineCount(); ++i)
-        within = within && lines->lineAt(i).naturalTextWidth() <= width;
+        within = within && lines->lineAt(i).naturalTextWidth() <= width + 2 * metrics.height();
     Check(within || shown.startsWith(u" … "));
 
     // The strength field takes the first line of three characters of anything, and
