@@ -124,21 +124,15 @@ public:
         const auto starts = LineStarts(font, width, height);
         if (!starts)
             return std::nullopt;
-        BoxLines out{reading_, {}, {}, {}, font};
-        auto start = starts->cbegin();
-        auto mark = marks_.cbegin();
-        for (qsizetype at = 0; at < drawn_.size(); ++at) {
-            if (start != starts->cend() && *start == at) {
-                if (at > 0 && drawn_[at - 1] != QChar::LineSeparator) {
-                    out.drawn += QChar::LineSeparator;
-                    out.source << source_[at];
-                }
-                ++start;
-            }
-            if (mark != marks_.cend() && mark->first == at)
-                out.marks << std::pair(out.drawn.size(), (mark++)->second);
-            out.drawn += drawn_[at];
-            out.source << source_[at];
+        // From the last line up, a break where a line begins but none ends the one before.
+        BoxLines out{reading_, drawn_, source_, marks_, font};
+        for (auto start = starts->crbegin(); start != starts->crend(); ++start) {
+            if (*start == 0 || drawn_[*start - 1] == QChar::LineSeparator)
+                continue;
+            out.drawn.insert(*start, QChar::LineSeparator);
+            out.source.insert(*start, source_[*start]);
+            for (auto& mark : out.marks)
+                mark.first += mark.first >= *start;
         }
         out.source << reading_.size();
         return out;
@@ -254,18 +248,12 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
         return *lines(0, std::nullopt, std::nullopt);
     // Whole where it fits. Its start, twice as long each time, shows sooner that it
     // does not, so that no more is laid out than a few times what fits.
-    qsizetype most = count;
-    for (qsizetype start = 64;; start *= 2) {
-        if (start >= count) {
-            if (auto whole = lines(count, std::nullopt, height))
-                return *std::move(whole);
-            break;
-        }
-        if (!lines(start, std::nullopt, height)) {
-            most = start;
-            break;
-        }
-    }
+    qsizetype most = 64;
+    while (most < count && lines(most, std::nullopt, height))
+        most *= 2;
+    if (most >= count)
+        if (auto whole = lines(count, std::nullopt, height))
+            return *std::move(whole);
     // The most characters of each end that still fit, one at least left out.
     qsizetype low = 0, high = std::min((count - 1) / 2, most);
     while (low < high) {
