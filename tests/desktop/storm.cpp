@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The program's own window and entry, for the storm: it tells the storm test where
 // the window is and where, within it, the fields, answers and button lie, so that
-// the test can reach them with real input; when the window is closed it tells what
-// the result label shows, and ends as the program does. The sanitizers report
-// anything worse on their own. It is given what the test will type and pick after
-// the storm, and tells first what the estimate alone gives for that, worked behind
-// a recording window rather than the real one.
+// the test can reach them with real input; it answers the test's F12 once it has
+// handled every input before it; when the window is closed it tells what the result
+// label shows, and ends as the program does. The sanitizers report anything worse
+// on their own. It is given what the test will type and pick after the storm, and
+// tells first what the estimate alone gives for that, worked behind a recording
+// window rather than the real one.
 // Usage: fendo2_storm STRENGTH AGE WEIGHT ANSWER...   (started by storm-test; the
 // nine answers' indices in the estimate's order of questions)
 #include "forms/application.h"
 #include "tests/core/recording_window.h"
 #include "ui/Unit1.h"
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,25 @@
 #include <iterator>
 
 namespace {
+
+// The test's F12, a key the storm never presses, answered once every input before
+// it has been handled: "synced BOX MENU", whether a box and a menu are open.
+class SyncKey : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F12)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+            std::printf("synced %d %d\n", QApplication::activeModalWidget() != nullptr,
+                        QApplication::activePopupWidget() != nullptr);
+            std::fflush(stdout);
+        }
+        return true; // the window never sees it
+    }
+};
 
 // "target NAME X Y": the centre of a control, by its name, in device pixels from the
 // top-left corner of the window's client area.
@@ -50,6 +72,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     PrintExpected(argv + 1);
+    SyncKey sync;
+    application.installEventFilter(&sync);
     TFendo2 Fendo2;
     Fendo2.show();
 
