@@ -6,6 +6,7 @@
 #include "runtime/exception.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -99,7 +100,8 @@ TApplication TApplication::Start(int& argc, char** argv) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(TitleFromExecutable(applicationFilePath())) {
     Started();
-    if (russian_.load(u":/translations/qtbase_ru.qm"_s))
+    // Where Qt's Russian file is not installed, Qt's own texts stay English.
+    if (russian_.load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&russian_);
 
     blinkIdle_.setObjectName(u"blinkIdle"_s);
