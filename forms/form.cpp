@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QWindow>
 
@@ -89,12 +90,51 @@ void TForm::Place() {
 // its whole text selected, as when the focus enters it from the keyboard; so the
 // first thing typed replaces it.
 bool TForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()))
-            edit->selectAll();
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (!activated_) {
+            activated_ = true;
+            if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()))
+                edit->selectAll();
+        }
+        break;
+    case QEvent::WindowBlocked: SetBlocked(true); break;
+    case QEvent::WindowUnblocked: SetBlocked(false); break;
+    default: break;
     }
     return QMainWindow::event(event);
+}
+
+// While a modal box is open, whoever opened it, the window's controls and its menu's
+// commands are disabled, as a modal box disables its window on the desktop the
+// window was designed for: so nothing, a screen reader's client no more than the
+// keys and the mouse, changes an entry or a choice, or starts another estimate or
+// notice. The box, a window of its own, stays enabled. The focus comes back where
+// it was.
+void TForm::SetBlocked(bool blocked) {
+    if (blocked) {
+        refocus_ = focusWidget();
+        QList<QAction*> commands = menuWidget() ? menuWidget()->actions() : QList<QAction*>();
+        while (!commands.isEmpty()) {
+            QAction* command = commands.takeLast();
+            if (command->menu())
+                commands.append(command->menu()->actions());
+            if (command->isEnabled()) {
+                command->setEnabled(false);
+                disabled_.append(command);
+            }
+        }
+    } else {
+        for (QAction* command : std::as_const(disabled_))
+            if (command)
+                command->setEnabled(true);
+        disabled_.clear();
+    }
+    client_->setEnabled(!blocked);
+    if (menuWidget())
+        menuWidget()->setEnabled(!blocked);
+    if (!blocked && refocus_)
+        refocus_->setFocus();
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

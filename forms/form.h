@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -49,10 +50,13 @@ protected:
 private:
     void Place();
     void EnterMenuBar();
+    void SetBlocked(bool blocked);
 
     QWidget* client_;
     QPushButton* default_ = nullptr;
     bool activated_ = false;
     std::optional<QPoint> place_;
     FrameWatch frame_;
+    QPointer<QWidget> refocus_;         // the control that had the focus as a box opened
+    QList<QPointer<QAction>> disabled_; // the menu's commands disabled while it is open
 };

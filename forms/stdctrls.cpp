@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QTextBoundaryFinder>
@@ -48,10 +49,12 @@ public:
                 [this](int, int cursor) { heldCursor_ = cursor; });
     }
     void SetLimit(int characters) { limit_ = characters; }
+    // While set, the text is the program's own, taken as it is.
+    bool own = false;
 
     State validate(QString& text, int& cursor) const override {
-        // Unchanged, or as this gave it back and the field now sets it.
-        if (text == held_ || text == givenBack_)
+        // The program's own, unchanged, or as this gave it back and the field now sets it.
+        if (own || text == held_ || text == givenBack_)
             return Acceptable;
         const qsizetype first =
             std::find_if(text.cbegin(), text.cend(), IsLineBreak) - text.cbegin();
@@ -68,7 +71,8 @@ public:
         const qsizetype cut = std::min(first, resume);
         text.remove(cut, resume - cut);
         cursor = static_cast<int>(cut);
-        if (text.size() > kMostCodeUnits || !WithinLimit(text)) {
+        // A field disabled while a box is open takes nothing from anyone.
+        if (!edit_->isEnabled() || text.size() > kMostCodeUnits || !WithinLimit(text)) {
             if (ownEdit)
                 return Invalid; // the field undoes its edit itself
             // A text set whole the field does not undo: it is given back what it held.
@@ -145,6 +149,11 @@ TEdit::TEdit(TForm* owner, const QString& name)
     // Qt's own bound would cut an edit to fit; the field refuses it whole instead.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(singleLine_);
+}
+
+void TEdit::SetText(const QString& text) {
+    const QScopedValueRollback own(singleLine_->own, true);
+    setText(text);
 }
 
 void TEdit::SetMaxLength(int characters) {

@@ -35,11 +35,8 @@ class TEdit : public TControl<QLineEdit> {
 public:
     TEdit(TForm* owner, const QString& name);
     QString Text() const { return text(); }
-    // The cursor at the text's end, as a line edit puts it.
-    void SetText(const QString& text) {
-        setText(text);
-        end(false);
-    }
+    // The program's own text, taken as it is, the cursor at its end.
+    void SetText(const QString& text);
     // At most this many characters as the user sees them (a letter with its
     // accents, an emoji), never half of one; an edit that would hold more is refused.
     void SetMaxLength(int characters);

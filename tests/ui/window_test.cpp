@@ -137,6 +137,49 @@ qreal TextWidth(const QImage& image) {
     return right < left ? 0 : (right - left + 1) / image.devicePixelRatio();
 }
 
+// What a user, a screen reader's client or the keys and mouse, may ask of the window.
+enum class Ask { Insert, Value, Press, Choose, Command, Enter, Click };
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+void AskOf(TFendo2& window, Ask ask) {
+    switch (ask) {
+    case Ask::Insert: Accessible(window.Edit3)->editableTextInterface()->insertText(0, "1"); break;
+    case Ask::Value: Accessible(window.Edit3)->setText(QAccessible::Value, "30"); break;
+    case Ask::Press:
+        Accessible(window.Button1)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case Ask::Choose:
+        Accessible(Item(window.RadioGroup4, 0))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    case Ask::Command: {
+        // "Версия", the first command of the menu bar's first menu, as a screen reader
+        // reaches it through the menu bar.
+        QAccessibleInterface* menu = Accessible(window.MainMenu1)->child(0)->child(0);
+        menu->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+    case Ask::Enter: QTest::keyClick(window.Edit1, Qt::Key_Return); break;
+    case Ask::Click: QTest::mouseClick(window.Button1, Qt::LeftButton); break;
+    }
+    // A press is a click animated over a moment: until it has ended, it may yet click.
+    QTRY_VERIFY(!window.Button1->isDown());
+}
+
+// What the window holds that a user can change.
+QStringList Held(const TFendo2& window) {
+    QStringList held = {window.Edit1->text(), window.Edit2->text(), window.Edit3->text(),
+                        window.Label3->text()};
+    for (const TRadioGroup* group : window.findChildren<TRadioGroup*>())
+        held << QString::number(group->ItemIndex());
+    return held;
+}
 } // namespace
 
 class WindowTest : public WindowFixture {
@@ -388,6 +431,70 @@ private slots:
         QVERIFY(boxes.seen.isEmpty());
     }
 
+    // While a box is open the window acts on nothing asked of it, whoever asks: a
+    // screen reader's client no more than the keys and the mouse. So no entry or
+    // choice changes under an estimate's notice, and no second estimate or notice
+    // starts inside it. Once the box is closed, the same asking acts.
+    void aBoxKeepsTheWindowFromActing_data() {
+        QTest::addColumn<int>("ask");
+        QTest::newRow("a screen reader's insertion into a field") << int(Ask::Insert);
+        QTest::newRow("a screen reader's value for a field") << int(Ask::Value);
+        QTest::newRow("a screen reader's press of the button") << int(Ask::Press);
+        QTest::newRow("a screen reader's choice") << int(Ask::Choose);
+        QTest::newRow("a screen reader's menu command") << int(Ask::Command);
+        QTest::newRow("Enter") << int(Ask::Enter);
+        QTest::newRow("a click on the button") << int(Ask::Click);
+    }
+    void aBoxKeepsTheWindowFromActing() {
+        QFETCH(int, ask);
+        w->Edit1->SetText("3");
+        QStringList whileOpen;
+        int boxes = 0;
+        bool asked = false;
+        QPointer<TMessageBox> first;
+        // The first box is asked under, then closed; any other is closed as it opens.
+        QTimer poll, others;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+            if (asked || !box || !box->isVisible())
+                return;
+            asked = true;
+            first = box;
+            ++boxes;
+            const QStringList before = Held(*w);
+            AskOf(*w, Ask(ask));
+            if (Held(*w) != before)
+                whileOpen = Held(*w);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        connect(&others, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == first)
+                return;
+            ++boxes;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll.start(20);
+        others.start(20);
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QVERIFY2(whileOpen.isEmpty(), qPrintable("changed under the box: " + whileOpen.join(", ")));
+        QCOMPARE(boxes, 1); // the strength's notice alone
+        QCOMPARE(w->Label3->text(), "1509 граммов при крепкости напитка 5°");
+        QCOMPARE(w->Edit3->text(), "20");
+        QCOMPARE(w->RadioGroup4->ItemIndex(), 1);
+
+        // With no box open the same asking changes the window or opens a box: an
+        // estimate's notice, for a strength out of range again, or the menu's.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->Edit1->SetText("3");
+        w->Edit1->setFocus();
+        const QStringList before = Held(*w);
+        boxes = 0;
+        AskOf(*w, Ask(ask));
+        QTRY_VERIFY(Held(*w) != before || boxes > 0);
+    }
+
     void oneEstimatePerPlainEnter_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
@@ -567,18 +674,40 @@ private slots:
         QCOMPARE(w->Edit1->text(), "50");
     }
 
-    // After a box, the focus comes back to the field as it was: no selection.
+    // After a box, the focus comes back to the control that had it, a field as it
+    // was: no selection.
+    void theFocusComesBackFromABoxUnselected_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("field"); // the field out of range
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("the strength") << "Edit1"
+                                      << "Edit1"
+                                      << "96";
+        QTest::newRow("the age") << "Edit3"
+                                 << "Edit3"
+                                 << "90";
+        QTest::newRow("a choice") << "RadioGroup6.1"
+                                  << "Edit1"
+                                  << "96";
+    }
     void theFocusComesBackFromABoxUnselected() {
-        w->Edit1->setText("100");
-        w->Edit1->setCursorPosition(1);
+        QFETCH(QString, focus);
+        QFETCH(QString, field);
+        QFETCH(QString, corrected);
+        auto* control = w->findChild<QWidget*>(focus);
+        auto* edit = w->findChild<TEdit*>(field);
+        QVERIFY(control && edit);
+        edit->setText("100");
+        edit->setCursorPosition(1);
+        control->setFocus();
         BoxAnswerer boxes(*w);
-        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QTest::keyClick(control, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), 1);
         w->activateWindow(); // as the window manager does when the box has gone
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(QApplication::focusWidget(), w->Edit1);
-        QCOMPARE(w->Edit1->text(), "96");
-        QVERIFY(!w->Edit1->hasSelectedText());
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCOMPARE(edit->text(), corrected);
+        QVERIFY(!edit->hasSelectedText());
     }
 
     // Left 10 s with no key or click, in the window or a box, the cursor stops
