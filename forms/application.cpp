@@ -69,6 +69,24 @@ bool NoDisplay(const HeldMessage& message) {
     std::_Exit(1);
 }
 
+// Whether Qt aborts, where asked to, as the handler of a message of this type
+// returns: at a warning or a critical for QT_FATAL_WARNINGS, at a critical for
+// QT_FATAL_CRITICALS.
+bool MayAbort(QtMsgType type) {
+    const bool warnings = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
+    return (type == QtWarningMsg && warnings) ||
+           (type == QtCriticalMsg &&
+            (warnings || !qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS")));
+}
+
+// The held messages to the handler that was in place before, Qt's own unless
+// another was installed; heldLock is held.
+void PassOnHeld() {
+    for (const HeldMessage& message : held)
+        passOn(message.type, message.Context(), message.text);
+    held.clear();
+}
+
 void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const auto kept = [](const char* s) {
         return s ? std::optional<std::string>(s) : std::nullopt;
@@ -78,16 +96,17 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
                     context.line, text});
     if (type == QtFatalMsg)
         StartFailed();
+    // Where Qt may abort at this one, what was held is said first, as Qt would.
+    if (MayAbort(type))
+        PassOnHeld();
 }
 
-// From here Qt's messages go to the handler that was in place before, Qt's own
-// unless another was installed, the held ones first.
+// From here Qt's messages go to the handler that was in place before, the held
+// ones first.
 void Started() {
     qInstallMessageHandler(passOn);
     const std::lock_guard lock(heldLock);
-    for (const HeldMessage& message : held)
-        passOn(message.type, message.Context(), message.text);
-    held.clear();
+    PassOnHeld();
 }
 
 } // namespace
