@@ -711,7 +711,9 @@ private slots:
     }
 
     // Left 10 s with no key or click, in the window or a box, the cursor stops
-    // blinking, drawn; the next key or click starts the blink again.
+    // blinking, drawn, and nothing wakes the program again however long it is left;
+    // the next key or click starts the blink again, and the 10 s anew. Here the
+    // 10 s are shortened to a few frames, and each stay alone lasts several of them.
     void theCursorStopsBlinkingWhenLeftAlone_data() {
         QTest::addColumn<bool>("inABox");
         QTest::addColumn<bool>("click");
@@ -725,51 +727,67 @@ private slots:
         QFETCH(bool, click);
         auto* idle = QApplication::instance()->findChild<QTimer*>("blinkIdle");
         QVERIFY(idle);
-        const auto leftAlone = [idle] { // as the timer ends, once
-            idle->stop();
-            QMetaObject::invokeMethod(idle, "timeout");
-        };
+        QCOMPARE(idle->intervalAsDuration(), std::chrono::seconds(10));
+        constexpr std::chrono::milliseconds kIdle(50);
+        idle->setInterval(kIdle);
+        const auto restore = qScopeGuard([idle] { idle->setInterval(std::chrono::seconds(10)); });
+        int woken = 0;
+        const QMetaObject::Connection counting =
+            connect(idle, &QTimer::timeout, [&woken] { ++woken; });
+        const auto disconnect = qScopeGuard([counting] { QObject::disconnect(counting); });
         QStyleHints* hints = QGuiApplication::styleHints();
 
+        // Stopped once the idle time is over, and not woken again for four more.
+        const auto leftAlone = [&] {
+            woken = 0;
+            QTRY_COMPARE(hints->cursorFlashTime(), 0);
+            QTest::qWait(4 * int(kIdle.count()));
+            QCOMPARE(woken, 1);
+            QCOMPARE(hints->cursorFlashTime(), 0);
+        };
+        int blinking = 0;
+        // A key or a click there: the blink as it was.
+        const auto touched = [&](QWidget* keys, QWidget* clicked) {
+            if (click)
+                QTest::mouseClick(clicked, Qt::LeftButton);
+            else
+                QTest::keyClick(keys, Qt::Key_Home);
+            QCOMPARE(hints->cursorFlashTime(), blinking);
+        };
+
         QTest::keyClick(w->Edit1, Qt::Key_End); // the cursor moved, so drawn
-        const int blinking = hints->cursorFlashTime();
+        blinking = hints->cursorFlashTime();
         QVERIFY(blinking > 0);
-        QVERIFY(idle->isActive());
-        QCOMPARE(idle->intervalAsDuration(), std::chrono::seconds(10));
         const QImage drawn = w->Edit1->grab().toImage();
         leftAlone();
-        QCOMPARE(hints->cursorFlashTime(), 0);
         QCOMPARE(w->Edit1->grab().toImage(), drawn);
-
-        int after = -1;
         if (inABox) {
             w->Edit1->setText("x");
+            bool done = false;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, [&] {
                 auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
                 if (!box || !box->isVisible())
                     return;
                 poll.stop();
-                leftAlone();
-                if (click) {
-                    QTest::mouseClick(box->findChild<QLabel*>("text"), Qt::LeftButton);
-                    after = hints->cursorFlashTime();
+                auto* text = box->findChild<QLabel*>("text");
+                for (int stay = 0; stay < 2 && !QTest::currentTestFailed(); ++stay) {
+                    leftAlone();
+                    touched(box, text);
                 }
+                done = true;
                 QTest::keyClick(box, Qt::Key_Return);
-                if (!click)
-                    after = hints->cursorFlashTime();
             });
             poll.start(20);
             QTest::keyClick(w->Edit1, Qt::Key_Return);
+            QVERIFY(done);
         } else {
-            if (click)
-                QTest::mouseClick(w->Label3, Qt::LeftButton);
-            else
-                QTest::keyClick(w->Edit1, Qt::Key_Home);
-            after = hints->cursorFlashTime();
+            for (int stay = 0; stay < 2 && !QTest::currentTestFailed(); ++stay) {
+                touched(w->Edit1, w->Label3);
+                leftAlone();
+            }
+            touched(w->Edit1, w->Label3);
         }
-        QCOMPARE(after, blinking);
-        QVERIFY(idle->isActive());
     }
 
     // Drawn as the style draws a default button, under both of Qt's own styles, and
