@@ -12,6 +12,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -26,6 +27,21 @@ bool IsLineBreak(QChar c) {
 // is that long but for leading zeros, and a field without a bound would take a
 // paste of megabytes that it then lays out again at every change of focus.
 constexpr qsizetype kMostCodeUnits = 32767;
+
+// A colour's relative luminance, as WCAG defines it from its sRGB components.
+double Luminance(const QColor& color) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+// Whether text in one colour reads on the other: a contrast of at least 4.5 : 1.
+bool Reads(const QColor& text, const QColor& ground) {
+    const double a = Luminance(text), b = Luminance(ground);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 4.5;
+}
 
 } // namespace
 
@@ -129,8 +145,21 @@ void TLabel::SetCaption(const QString& caption) {
 }
 
 void TLabel::SetFontColor(const QColor& color) {
+    fontColor_ = color;
+    ApplyFontColor();
+}
+
+// Whenever the desktop's colours change, the face the label sits on may too.
+void TLabel::ApplyFontColor() {
+    if (!fontColor_)
+        return;
+    const QPalette& around = parentWidget()->palette();
+    const QColor face = around.color(parentWidget()->backgroundRole());
+    const QColor ink = Reads(*fontColor_, face) ? *fontColor_ : around.color(QPalette::WindowText);
+    if (palette().color(QPalette::WindowText) == ink)
+        return; // also the end of the change that setting it makes
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::WindowText, ink);
     setPalette(palette);
 }
 
@@ -138,6 +167,8 @@ void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         FitWidth();
+    else if (event->type() == QEvent::PaletteChange)
+        ApplyFontColor();
 }
 
 void TLabel::FitWidth() {

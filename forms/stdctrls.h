@@ -9,12 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 class TLabel : public TControl<QLabel> {
     Q_OBJECT
 public:
     TLabel(TForm* owner, const QString& name);
     // The label keeps its left, top and height and grows or shrinks to its text.
     void SetCaption(const QString& caption);
+    // The text in this colour wherever it reads on the window's face, a contrast of
+    // at least 4.5 : 1 (as WCAG asks of text); on a face where it would not, in the
+    // window text colour, as the other labels are.
     void SetFontColor(const QColor& color);
     // The control that takes the focus for this label: a screen reader names the
     // control by the label's text.
@@ -25,6 +30,8 @@ protected:
 
 private:
     void FitWidth();
+    void ApplyFontColor();
+    std::optional<QColor> fontColor_;
 };
 
 // A single-line entry field. It holds one line of at most 32,767 characters (UTF-16

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -85,6 +86,19 @@ QColor Ink(const QImage& image, QColor background) {
                 Distance(pixel, background) > Distance(ink, background))
                 ink = pixel;
     return ink;
+}
+
+// The contrast of two colours as WCAG defines it, from their relative luminance.
+double Contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Which group holds the answer to which of the estimate's questions.
@@ -329,6 +343,57 @@ private slots:
         // Where no control sits, the client area shows the button face.
         const QImage corner = w->Client()->grab(QRect(560, 400, 8, 8)).toImage();
         QCOMPARE(QColor(corner.pixel(4, 4)), palette.color(QPalette::Button));
+    }
+
+    // The strength's label was designed black on a light face, and is black wherever
+    // black reads on the window's face, a contrast of at least 4.5 : 1; on a face
+    // where it would not, it is in the window text colour, as the other labels are.
+    // So whether the window is made under those colours or is open when they come.
+    void theStrengthsLabelIsBlackWhereBlackReads_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<bool>("black");
+        QTest::newRow("Fusion's light face, 18.3 : 1")
+            << QColor(0xef, 0xef, 0xef) << QColor(0x00, 0x00, 0xc0) << true;
+        QTest::newRow("a grey face, 4.56 : 1")
+            << QColor(117, 117, 117) << QColor(Qt::white) << true;
+        QTest::newRow("a grey face a shade darker, 4.49 : 1")
+            << QColor(116, 116, 116) << QColor(Qt::white) << false;
+        QTest::newRow("qt6ct's darker face, 2.10 : 1")
+            << QColor(0x42, 0x42, 0x45) << QColor(Qt::white) << false;
+        QTest::newRow("a dark face, 1.71 : 1")
+            << QColor(0x35, 0x35, 0x35) << QColor(0xe0, 0xe0, 0xd0) << false;
+        // The desktop's own colours, as they are in this run (a dark scheme in one).
+        const QPalette desktop = QApplication::palette();
+        const QColor face = desktop.color(QPalette::Button);
+        QTest::newRow("the desktop's colours")
+            << face << desktop.color(QPalette::WindowText) << (Contrast(Qt::black, face) >= 4.5);
+    }
+    void theStrengthsLabelIsBlackWhereBlackReads() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, windowText);
+        QFETCH(bool, black);
+        if (qEnvironmentVariableIsSet("FENDO2_DARK_SCHEME"))
+            QVERIFY2(Contrast(Qt::black, face) < 4.5, "no dark scheme (is qt6ct installed?)");
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette palette = before;
+        palette.setColor(QPalette::Button, face);
+        palette.setColor(QPalette::Window, face);
+        palette.setColor(QPalette::WindowText, windowText);
+        QApplication::setPalette(palette);
+        const TFendo2 made;
+        QCoreApplication::processEvents(); // the change reaches open windows as an event
+        const QColor expected = black ? QColor(Qt::black) : windowText;
+        for (const TFendo2* window : {&made, static_cast<const TFendo2*>(w.get())}) {
+            for (const TLabel* label : {window->Label1, window->Label7}) {
+                const QImage shown = window->Client()->grab(label->geometry()).toImage();
+                const QColor drawn = Ink(shown, face);
+                const QColor wanted = label == window->Label1 ? expected : windowText;
+                QVERIFY2(Near(drawn, wanted), qPrintable(label->objectName() + ": " + drawn.name() +
+                                                         " drawn, " + wanted.name() + " expected"));
+            }
+        }
     }
 
     // Under both of Qt's own styles (and in the scaled run at scale 2): every item
