@@ -88,6 +88,17 @@ QColor Ink(const QImage& image, QColor background) {
     return ink;
 }
 
+// The colour a control's text is drawn on: the one most of its pixels have.
+QColor Ground(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                            [](auto a, auto b) { return a.second < b.second; })
+        ->first;
+}
+
 // The contrast of two colours as WCAG defines it, from their relative luminance.
 double Contrast(QColor a, QColor b) {
     const auto luminance = [](QColor colour) {
@@ -305,20 +316,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("ink");        // a palette role, or -1 for black
         QTest::addColumn<int>("background"); // a palette role
+        QTest::addColumn<bool>("onIt");      // drawn on it: the button is on the style's face
         const int windowText = QPalette::WindowText, face = QPalette::Button;
-        QTest::newRow("the strength's label") << "Label1" << -1 << face;
+        QTest::newRow("the strength's label") << "Label1" << -1 << face << true;
         for (const char* label : {"Label7", "Label6", "Label2", "Label3", "VersionLabel"})
-            QTest::newRow(label) << label << windowText << face;
-        QTest::newRow("a group's caption") << "RadioGroup2" << windowText << face;
-        QTest::newRow("a group's item") << "RadioGroup2.1" << windowText << face;
-        QTest::newRow("a group's selected item") << "RadioGroup9.0" << windowText << face;
-        QTest::newRow("a field") << "Edit2" << int(QPalette::Text) << int(QPalette::Base);
-        QTest::newRow("the button") << "Button1" << int(QPalette::ButtonText) << face;
+            QTest::newRow(label) << label << windowText << face << true;
+        QTest::newRow("a group's caption") << "RadioGroup2" << windowText << face << true;
+        QTest::newRow("a group's item") << "RadioGroup2.1" << windowText << face << true;
+        QTest::newRow("a group's selected item") << "RadioGroup9.0" << windowText << face << true;
+        QTest::newRow("a field") << "Edit2" << int(QPalette::Text) << int(QPalette::Base) << true;
+        QTest::newRow("the button") << "Button1" << int(QPalette::ButtonText) << face << false;
     }
     void controlsAreDrawnInTheDesktopsColours() {
         QFETCH(QString, name);
         QFETCH(int, ink);
         QFETCH(int, background);
+        QFETCH(bool, onIt);
         const QPalette before = QApplication::palette();
         const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         const QPalette palette = DistinctPalette();
@@ -339,6 +352,11 @@ private slots:
             const QColor drawn = Ink(shown, ground);
             QVERIFY2(Near(drawn, expected),
                      qPrintable(drawn.name() + " drawn, " + expected.name() + " expected"));
+            // On the ground itself, or as a style shades it inside a group: not the
+            // window colour (35 away under the odd scheme).
+            const QColor on = Ground(shown);
+            QVERIFY2(!onIt || Distance(on, ground) <= 12,
+                     qPrintable("on " + on.name() + ", not " + ground.name()));
         }
         // Where no control sits, the client area shows the button face.
         const QImage corner = w->Client()->grab(QRect(560, 400, 8, 8)).toImage();
