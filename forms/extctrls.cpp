@@ -85,18 +85,40 @@ void TRadioGroup::SetCaption(const QString& caption) {
 // The style draws the frame; the caption sits on its top edge, as on a classic
 // group box, which leaves the items the room they need at these small sizes. The
 // group box's own title stays empty, or styles that put the title above the frame
-// (Fusion) would move the frame down to make room for it.
+// (Fusion) would move the frame down to make room for it. The frame is whole round
+// the caption: only its top edge is left out behind the caption's text, one pixel
+// either side of it, and the caption is drawn on what lies behind it there, the
+// window's face above the edge and the group's own inside.
 void TRadioGroup::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
     const int caption = fontMetrics().height();
+    const QRect label(6, 0, fontMetrics().horizontalAdvance(caption_) + 4, caption);
     QStyleOptionFrame frame;
     frame.initFrom(this);
     frame.rect = rect().adjusted(0, caption / 2, 0, 0);
     frame.lineWidth = 1;
     frame.midLineWidth = 0;
+    const qreal ratio = devicePixelRatioF();
+    QImage drawn((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
     style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
-    const QRect label(6, 0, fontMetrics().horizontalAdvance(caption_) + 4, caption);
-    painter.fillRect(label, parentWidget()->palette().brush(parentWidget()->backgroundRole()));
+    // The top edge behind the caption's text: down the middle of it, in device
+    // pixels, from the frame's first row to the first that is as its inside is.
+    const QRect gap = label.adjusted(1, 0, -1, 0);
+    const int x = qRound(gap.center().x() * ratio), middle = drawn.height() / 2;
+    const QRgb inside = drawn.pixel(x, middle);
+    int edge = 0;
+    while (edge < middle && qAlpha(drawn.pixel(x, edge)) == 0)
+        ++edge;
+    while (edge < middle && drawn.pixel(x, edge) != inside)
+        ++edge;
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(QRectF(gap.left(), 0, gap.width(), edge / ratio), Qt::transparent);
+    painter.end();
+
+    painter.begin(this);
+    painter.drawImage(QPoint(0, 0), drawn);
     style()->drawItemText(&painter, label, Qt::AlignCenter, palette(), isEnabled(), caption_,
                           QPalette::WindowText);
 }

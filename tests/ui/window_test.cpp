@@ -449,6 +449,67 @@ private slots:
         QVERIFY(w->Button1->sizeHint().width() <= w->Button1->width());
     }
 
+    // Each group's frame is whole round its caption, under both of Qt's own styles:
+    // as the style draws the frame alone, corners and all, but for its top edge,
+    // left out behind the caption's text and a pixel either side of it; and what
+    // lies inside the frame there, below the edge, is the frame's inside, not a
+    // notch of the window's face.
+    void eachGroupsFrameIsWholeRoundItsCaption_data() { AddStyleRows(); }
+    void eachGroupsFrameIsWholeRoundItsCaption() {
+        QFETCH(QString, style);
+        const StyleInUse styled(style);
+        for (TRadioGroup* group : w->findChildren<TRadioGroup*>()) {
+            const QString name = group->objectName();
+            const qreal ratio = group->devicePixelRatioF();
+            const int caption = group->fontMetrics().height();
+            // The group alone (the one below it overlaps it by a row), its frame and
+            // caption without the items.
+            for (QAbstractButton* item : group->Buttons())
+                item->hide();
+            const QImage shown = group->grab().toImage();
+            for (QAbstractButton* item : group->Buttons())
+                item->show();
+            // The frame alone, as the style draws it, on the window's face.
+            QImage alone(shown.size(), QImage::Format_RGB32);
+            alone.setDevicePixelRatio(ratio);
+            const QColor face = w->Client()->palette().color(w->Client()->backgroundRole());
+            alone.fill(face);
+            QStyleOptionFrame frame;
+            frame.initFrom(group);
+            frame.rect = group->rect().adjusted(0, caption / 2, 0, 0);
+            frame.lineWidth = 1;
+            frame.midLineWidth = 0;
+            QPainter painter(&alone);
+            group->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, group);
+            painter.end();
+            const int textWidth = group->fontMetrics().horizontalAdvance(group->Caption());
+            // Behind the text and a pixel either side, the device pixels wholly or partly
+            // there; the first and last wholly there.
+            const int left = int(std::floor(7 * ratio)),
+                      right = int(std::ceil((textWidth + 9) * ratio));
+            const int first = int(std::ceil(7 * ratio)),
+                      last = int(std::floor((textWidth + 9) * ratio)) - 1;
+            const int rows = qRound(caption * ratio);
+            const QRgb inside = alone.pixel(left, alone.height() / 2);
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb drawn = shown.pixel(x, y), bare = alone.pixel(x, y);
+                    const bool behind = x >= left && x < right && y < rows;
+                    const QString at = QString("%1 at %2, %3: ").arg(name).arg(x).arg(y);
+                    if (!behind) {
+                        QVERIFY2(drawn == bare,
+                                 qPrintable(at + "the frame is not whole: " + QColor(drawn).name() +
+                                            ", not " + QColor(bare).name()));
+                    } else if (bare == inside && inside != face.rgb()) {
+                        QVERIFY2(drawn != face.rgb(), qPrintable(at + "a notch in the frame"));
+                    } else if ((x == first || x == last) && bare != face.rgb()) {
+                        QVERIFY2(drawn == face.rgb(), qPrintable(at + "the edge runs on"));
+                    }
+                }
+            }
+        }
+    }
+
     void windowHasAFixedSize() {
         QCOMPARE(w->Client()->size(), QSize(570, 415));
         QCOMPARE(w->minimumSize(), w->maximumSize());
