@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "core/estimate.h"
+#include "core/extended.h"
 #include "core/soft_extended.h"
 #include "recording_window.h"
 #include "runtime/conversions.h"
+#include "tests/core/answer_rows.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cfenv>
 #include <clocale>
+#include <cmath>
 
 namespace {
 
@@ -41,8 +46,6 @@ TEST_P(Completes, SameInSoftwareExtendedPrecision) {
 
 const Case kCompleted[] = {
     {"initial_values", {}, {"caption " + Grams("221")}},
-    {"goal_to_get_drunk", {.goal = 1}, {"caption " + Grams("478")}},
-    {"smoker", {.smoking = 0}, {"caption " + Grams("228")}},
     {"ties_go_to_even",
      {.age = "25", .weight = "80", .beer = 1, .snack = 3, .smoking = 1},
      {"caption " + Grams("324")}},
@@ -132,6 +135,69 @@ const Case kCompleted[] = {
 INSTANTIATE_TEST_SUITE_P(Estimate, Completes, testing::ValuesIn(kCompleted),
                          [](const auto& info) { return info.param.name; });
 
+// Each answer counts for its own question, and by its own share: a row per answer
+// but the one selected as the window opens, with its figure as worked out by hand.
+class EachAnswer : public testing::TestWithParam<AnswerRow> {
+protected:
+    static Inputs With(const AnswerRow& row) {
+        Inputs in;
+        in.*row.answer = row.index;
+        return in;
+    }
+};
+
+TEST_P(EachAnswer, GivesItsOwnFigure) {
+    RecordingWindow hard(With(GetParam())), soft(With(GetParam()));
+    fendo2::RunEstimate(hard);
+    fendo2::RunEstimateIn<fendo2::SoftExtended>(soft);
+    const std::string expected = "caption " + Grams(std::to_string(GetParam().grams));
+    EXPECT_EQ(hard.log, Log{expected});
+    EXPECT_EQ(soft.log, Log{expected});
+}
+
+#if FENDO2_HARDWARE_EXTENDED
+// The figures once more, worked step by step in long double (the extended format
+// here) straight from the rules, each step stored as a double: the rows are what
+// the rules give, not what the program happens to.
+TEST_P(EachAnswer, IsWhatTheRulesGiveStepByStep) {
+    const Inputs in = With(GetParam());
+    using L = long double;
+    const int strength = 40, age = 20, weight = 70;
+    double c = L(std::array{10000, 24000, 29000}[in.goal]) / strength;
+    const auto step = [&c](L next) { c = static_cast<double>(next); };
+    if (in.beer == 0)
+        step(c - 0.2L * c);
+    if (in.snack < 3)
+        step(c - std::array{0.2L, 0.1L, 0.05L}[in.snack] * c);
+    if (in.sex == 1)
+        step(c - 0.2L * c);
+    if (in.experience == 0)
+        step(c - 0.05L * c);
+    if (in.experience > 1)
+        step(c + std::array{0.05L, 0.1L}[in.experience - 2] * c);
+    step(c + 0.9L * age); // over 18
+    step(c + 0.9L * age); // under 60
+    if (in.smoking != 1)
+        step(c - (in.smoking == 0 ? 0.03L : 0.06L) * c);
+    if (in.hangovers != 0)
+        step(c + (in.hangovers == 1 ? -0.05L : 0.05L) * c);
+    if (in.place == 1)
+        step(c - 0.03L * c);
+    if (in.place == 2)
+        step(c + 0.1L * c);
+    if (in.time == 1)
+        step(c + 0.5L * c);
+    if (in.time == 2)
+        step(L(c) / 2);
+    step(c + (L(weight) / 800) * c);
+    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+    EXPECT_EQ(std::nearbyint(c), GetParam().grams) << c;
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Estimate, EachAnswer, testing::ValuesIn(kAnswerRows),
+                         [](const auto& info) { return info.param.name; });
+
 struct Failure {
     const char* name;
     Inputs in;
@@ -200,7 +266,13 @@ TEST(Estimate, SameFiguresWhereTheDecimalPointIsAComma) {
     if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
         GTEST_SKIP() << "no ru_RU.UTF-8 locale here (the test run builds one)";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    for (const Case& c : kCompleted) {
+    std::vector<Case> cases(std::begin(kCompleted), std::end(kCompleted));
+    for (const AnswerRow& row : kAnswerRows) {
+        Inputs in;
+        in.*row.answer = row.index;
+        cases.push_back({row.name, in, {"caption " + Grams(std::to_string(row.grams))}});
+    }
+    for (const Case& c : cases) {
         RecordingWindow hard(c.in), soft(c.in);
         fendo2::RunEstimate(hard);
         fendo2::RunEstimateIn<fendo2::SoftExtended>(soft);

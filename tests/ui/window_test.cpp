@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window driven as a user drives it: its layout, keys, clicks, focus and
 // menu bar, with the real modal boxes answered as they appear.
+#include "tests/core/answer_rows.h"
 #include "tests/core/recording_window.h"
 #include "tests/ui/window_fixture.h"
 
@@ -124,13 +125,6 @@ const Question kQuestions[] = {
     {"RadioGroup7", &Inputs::hangovers},  {"RadioGroup8", &Inputs::place},
     {"RadioGroup9", &Inputs::time},
 };
-
-// The result the estimate gives for these inputs.
-QString EstimateFor(const Inputs& inputs) {
-    RecordingWindow window(inputs);
-    fendo2::RunEstimate(window);
-    return QString::fromStdString(window.caption);
-}
 
 // How wide, in pixels, a line of text drawn across the middle of an image is: from
 // the first column to the last that, in the middle third of the rows, where every
@@ -541,37 +535,49 @@ private slots:
         QVERIFY(boxes.seen.isEmpty());
     }
 
-    // Each answer counts for its own question: a row per answer but the one selected
-    // at start, every other group as at start, and the figure the estimate gives for
-    // just those answers. Each such answer changes the figure, so an answer read
-    // from another group shows.
+    // Each answer counts for its own question, by its own share: a row per answer but
+    // the one selected at start, every other group as at start, and the figure worked
+    // out by hand for just those answers, the core's tests' rows.
     void eachAnswerCountsForItsOwnQuestion_data() {
-        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("group");
         QTest::addColumn<int>("index");
+        QTest::addColumn<int>("grams");
         const TFendo2 window;
-        for (int question = 0; question < int(std::size(kQuestions)); ++question) {
-            const auto* group = window.findChild<TRadioGroup*>(kQuestions[question].group);
+        for (const AnswerRow& row : kAnswerRows) {
+            const auto question =
+                std::find_if(std::begin(kQuestions), std::end(kQuestions),
+                             [&](const Question& q) { return q.answer == row.answer; });
+            QVERIFY(question != std::end(kQuestions));
+            const auto* group = window.findChild<TRadioGroup*>(question->group);
+            QVERIFY(group);
+            QTest::addRow("%s: %s", qPrintable(group->Caption()),
+                          qPrintable(group->Buttons().at(row.index)->text()))
+                << QString(question->group) << row.index << row.grams;
+        }
+        // The rows hold every answer but the one selected at start.
+        for (const Question& question : kQuestions) {
+            const auto* group = window.findChild<TRadioGroup*>(question.group);
             for (int index = 0; index < group->Buttons().size(); ++index)
-                if (index != group->ItemIndex())
-                    QTest::addRow("%s: %s", qPrintable(group->Caption()),
-                                  qPrintable(group->Buttons().at(index)->text()))
-                        << question << index;
+                QVERIFY2(index == group->ItemIndex() ||
+                             std::any_of(std::begin(kAnswerRows), std::end(kAnswerRows),
+                                         [&](const AnswerRow& row) {
+                                             return row.answer == question.answer &&
+                                                    row.index == index;
+                                         }),
+                         qPrintable(group->Buttons().at(index)->text() + " has no row"));
         }
     }
     void eachAnswerCountsForItsOwnQuestion() {
-        QFETCH(int, question);
+        QFETCH(QString, group);
         QFETCH(int, index);
-        auto* group = w->findChild<TRadioGroup*>(kQuestions[question].group);
-        QVERIFY(group);
-        QTest::mouseClick(Item(group, index), Qt::LeftButton);
-        QCOMPARE(group->ItemIndex(), index);
-        Inputs inputs;
-        inputs.*kQuestions[question].answer = index;
-        const QString expected = EstimateFor(inputs);
-        QVERIFY(expected != EstimateFor(Inputs()));
+        QFETCH(int, grams);
+        auto* answers = w->findChild<TRadioGroup*>(group);
+        QVERIFY(answers);
+        QTest::mouseClick(Item(answers, index), Qt::LeftButton);
+        QCOMPARE(answers->ItemIndex(), index);
         BoxAnswerer boxes(*w);
         QTest::mouseClick(w->Button1, Qt::LeftButton);
-        QCOMPARE(w->Label3->text(), expected);
+        QCOMPARE(w->Label3->text(), QString::number(grams) + " граммов при крепкости напитка 40°");
         QVERIFY(boxes.seen.isEmpty());
     }
 
