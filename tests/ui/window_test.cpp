@@ -758,19 +758,35 @@ private slots:
         QCOMPARE(w->Edit1->text(), kept);
     }
 
+    // Tab goes through the controls in order and round to the first; Shift+Tab
+    // goes back through the same controls, from the first round to the last.
+    void tabGoesThroughTheControlsInOrder_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("back");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << false;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << true;
+    }
     void tabGoesThroughTheControlsInOrder() {
-        const QStringList expected = {"Edit2",         "RadioGroup1.2", "RadioGroup2.0",
-                                      "RadioGroup3.0", "RadioGroup4.1", "RadioGroup5.0",
-                                      "RadioGroup6.1", "Edit3",         "RadioGroup7.0",
-                                      "RadioGroup8.0", "Button1",       "RadioGroup9.0"};
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, back);
+        QStringList expected = {"Edit2",         "RadioGroup1.2", "RadioGroup2.0", "RadioGroup3.0",
+                                "RadioGroup4.1", "RadioGroup5.0", "RadioGroup6.1", "Edit3",
+                                "RadioGroup7.0", "RadioGroup8.0", "Button1",       "RadioGroup9.0",
+                                "Edit1"};
+        if (back) {
+            std::reverse(expected.begin(), expected.end());
+            expected.removeFirst();
+            expected << "Edit1";
+        }
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            Qt::KeyboardModifiers(modifiers));
             seen << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(seen, expected);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), w->Button1);
     }
 
     void tabIntoAnEntrySelectsItsText() {
@@ -779,30 +795,63 @@ private slots:
         QCOMPARE(w->Edit2->selectedText(), "70");
     }
 
-    // Down and Right to the next item, Up and Left to the one before, round the group.
+    // Down and Right to the next item, Up and Left to the one before, round the group:
+    // on the main keys, and on the keypad with Num Lock off, where its 2, 8, 4 and 6
+    // are arrows. With Num Lock on they are digits, and move nothing.
     void arrowsGoRoundAGroup_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("to");
-        QTest::newRow("Down") << 1 << int(Qt::Key_Down) << 2;
-        QTest::newRow("Right") << 1 << int(Qt::Key_Right) << 2;
-        QTest::newRow("Up") << 1 << int(Qt::Key_Up) << 0;
-        QTest::newRow("Left") << 2 << int(Qt::Key_Left) << 1;
-        QTest::newRow("Down from the last to the first") << 3 << int(Qt::Key_Down) << 0;
-        QTest::newRow("Right from the last to the first") << 3 << int(Qt::Key_Right) << 0;
-        QTest::newRow("Up from the first to the last") << 0 << int(Qt::Key_Up) << 3;
-        QTest::newRow("Left from the first to the last") << 0 << int(Qt::Key_Left) << 3;
+        const int main = Qt::NoModifier, keypad = Qt::KeypadModifier;
+        struct Row {
+            const char* name;
+            int from, key, modifiers;
+            const char* text;
+            int to;
+        };
+        const Row rows[] = {
+            {"Down", 1, Qt::Key_Down, main, "", 2},
+            {"Right", 1, Qt::Key_Right, main, "", 2},
+            {"Up", 1, Qt::Key_Up, main, "", 0},
+            {"Left", 2, Qt::Key_Left, main, "", 1},
+            {"Down from the last to the first", 3, Qt::Key_Down, main, "", 0},
+            {"Right from the last to the first", 3, Qt::Key_Right, main, "", 0},
+            {"Up from the first to the last", 0, Qt::Key_Up, main, "", 3},
+            {"Left from the first to the last", 0, Qt::Key_Left, main, "", 3},
+            {"keypad Down", 1, Qt::Key_Down, keypad, "", 2},
+            {"keypad Right", 1, Qt::Key_Right, keypad, "", 2},
+            {"keypad Up", 1, Qt::Key_Up, keypad, "", 0},
+            {"keypad Left", 2, Qt::Key_Left, keypad, "", 1},
+            {"keypad Down from the last to the first", 3, Qt::Key_Down, keypad, "", 0},
+            {"keypad Up from the first to the last", 0, Qt::Key_Up, keypad, "", 3},
+            {"keypad 2 with Num Lock", 1, Qt::Key_2, keypad, "2", 1},
+            {"keypad 6 with Num Lock", 1, Qt::Key_6, keypad, "6", 1},
+            {"keypad 8 with Num Lock", 1, Qt::Key_8, keypad, "8", 1},
+            {"keypad 4 with Num Lock", 2, Qt::Key_4, keypad, "4", 2},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.name)
+                << row.from << row.key << row.modifiers << QString(row.text) << row.to;
     }
     void arrowsGoRoundAGroup() {
         QFETCH(int, from);
         QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
         QFETCH(int, to);
         w->RadioGroup4->SetItemIndex(from);
         Item(w->RadioGroup4, from)->setFocus();
-        QTest::keyClick(Item(w->RadioGroup4, from), static_cast<Qt::Key>(key));
+        const QStringList before = Held(*w);
+        QTest::sendKeyEvent(QTest::Click, Item(w->RadioGroup4, from), Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
         QCOMPARE(w->RadioGroup4->ItemIndex(), to);
         QCOMPARE(QApplication::focusWidget(), Item(w->RadioGroup4, to));
-        QCOMPARE(w->RadioGroup1->ItemIndex(), 2); // other groups untouched
+        // Nothing else changed: no other group, no field, no estimate.
+        QStringList after = Held(*w), expected = before;
+        expected[4 + w->findChildren<TRadioGroup*>().indexOf(w->RadioGroup4)] = QString::number(to);
+        QCOMPARE(after, expected);
     }
 
     // Anywhere on an item's row inside the frame, right of its text too.
