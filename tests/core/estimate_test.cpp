@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <clocale>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -65,10 +67,16 @@ const Case kCompleted[] = {
     {"strength_below_range_becomes_5",
      {.strength = "3"},
      {"notice Меньше градус не бывает", "strength=5", "caption " + Grams("1509", "5")}},
+    {"strength_4_becomes_5",
+     {.strength = "4"},
+     {"notice Меньше градус не бывает", "strength=5", "caption " + Grams("1509", "5")}},
     {"strength_5_accepted", {.strength = "5"}, {"caption " + Grams("1509", "5")}},
     {"negative_strength_becomes_5",
      {.strength = "-5"},
      {"notice Меньше градус не бывает", "strength=5", "caption " + Grams("1509", "5")}},
+    {"strength_97_becomes_96",
+     {.strength = "97"},
+     {"notice Больше в спирте не бывает :)", "strength=96", "caption " + Grams("113", "96")}},
     {"strength_above_range_becomes_96",
      {.strength = "100"},
      {"notice Больше в спирте не бывает :)", "strength=96", "caption " + Grams("113", "96")}},
@@ -98,6 +106,9 @@ const Case kCompleted[] = {
     {"smallest_weight_becomes_30",
      {.weight = "-2147483648"},
      {"notice Рановато еще пить с таким весом", "weight=30", "caption " + Grams("211")}},
+    {"weight_181_becomes_180",
+     {.weight = "181"},
+     {"notice Ты себя переоцениваешь...убавь вес", "weight=180", "caption " + Grams("249")}},
     {"weight_above_range_becomes_180",
      {.weight = "200"},
      {"notice Ты себя переоцениваешь...убавь вес", "weight=180", "caption " + Grams("249")}},
@@ -156,13 +167,10 @@ TEST_P(EachAnswer, GivesItsOwnFigure) {
 }
 
 #if FENDO2_HARDWARE_EXTENDED
-// The figures once more, worked step by step in long double (the extended format
-// here) straight from the rules, each step stored as a double: the rows are what
-// the rules give, not what the program happens to.
-TEST_P(EachAnswer, IsWhatTheRulesGiveStepByStep) {
-    const Inputs in = With(GetParam());
+// The figure worked step by step in long double (the extended format here) straight
+// from the rules, each step stored as a double, for entries already in range.
+long long RulesGrams(int strength, int age, int weight, const Inputs& in) {
     using L = long double;
-    const int strength = 40, age = 20, weight = 70;
     double c = L(std::array{10000, 24000, 29000}[in.goal]) / strength;
     const auto step = [&c](L next) { c = static_cast<double>(next); };
     if (in.beer == 0)
@@ -175,8 +183,14 @@ TEST_P(EachAnswer, IsWhatTheRulesGiveStepByStep) {
         step(c - 0.05L * c);
     if (in.experience > 1)
         step(c + std::array{0.05L, 0.1L}[in.experience - 2] * c);
-    step(c + 0.9L * age); // over 18
-    step(c + 0.9L * age); // under 60
+    if (age <= 18)
+        step(c + (0.001L * age) * c);
+    if (age > 18)
+        step(c + 0.9L * age);
+    if (age < 60)
+        step(c + 0.9L * age);
+    if (age >= 60)
+        step(c - (0.001L * age) * c);
     if (in.smoking != 1)
         step(c - (in.smoking == 0 ? 0.03L : 0.06L) * c);
     if (in.hangovers != 0)
@@ -190,8 +204,40 @@ TEST_P(EachAnswer, IsWhatTheRulesGiveStepByStep) {
     if (in.time == 2)
         step(L(c) / 2);
     step(c + (L(weight) / 800) * c);
+    return std::llrint(c); // to nearest, ties to even, as the rounding mode is
+}
+
+// The rows' figures are what the rules give, not what the program happens to.
+TEST_P(EachAnswer, IsWhatTheRulesGiveStepByStep) {
     ASSERT_EQ(std::fegetround(), FE_TONEAREST);
-    EXPECT_EQ(std::nearbyint(c), GetParam().grams) << c;
+    EXPECT_EQ(RulesGrams(40, 20, 70, With(GetParam())), GetParam().grams);
+}
+
+// Any entries and answers, each entry out of range as well: the caption the rules
+// give, the entries corrected as tabled (an age below 14 to 15, above 91 to 90).
+TEST(Estimate, AnyInputsAsTheRulesGiveThem) {
+    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+    std::mt19937 random(4);
+    const auto pick = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int strength = pick(0, 100), age = pick(10, 95), weight = pick(25, 185);
+        Inputs in{.strength = std::to_string(strength),
+                  .age = std::to_string(age),
+                  .weight = std::to_string(weight)};
+        in.goal = pick(0, 2), in.beer = pick(0, 1), in.snack = pick(0, 3), in.sex = pick(0, 1);
+        in.experience = pick(0, 3), in.smoking = pick(0, 2), in.hangovers = pick(0, 2);
+        in.place = pick(0, 2), in.time = pick(0, 2);
+        const int s = std::clamp(strength, 5, 96);
+        const int a = age < 14 ? 15 : age > 91 ? 90 : age;
+        const int w = std::clamp(weight, 30, 180);
+        RecordingWindow window(in);
+        fendo2::RunEstimate(window);
+        const std::string shown = s == strength ? in.strength : std::to_string(s);
+        ASSERT_EQ(window.caption, Grams(std::to_string(RulesGrams(s, a, w, in)), shown))
+            << strength << " " << age << " " << weight;
+    }
 }
 #endif
 
