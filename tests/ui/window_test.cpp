@@ -369,6 +369,9 @@ private slots:
             << QColor(0xef, 0xef, 0xef) << QColor(0x00, 0x00, 0xc0) << true;
         QTest::newRow("a grey face, 4.56 : 1")
             << QColor(117, 117, 117) << QColor(Qt::white) << true;
+        // Coloured faces, where each of red, green and blue counts as WCAG weighs it.
+        QTest::newRow("a red face, 4.70 : 1") << QColor(210, 70, 70) << QColor(Qt::white) << true;
+        QTest::newRow("a green face, 5.71 : 1") << QColor(70, 150, 70) << QColor(Qt::white) << true;
         QTest::newRow("a grey face a shade darker, 4.49 : 1")
             << QColor(116, 116, 116) << QColor(Qt::white) << false;
         QTest::newRow("qt6ct's darker face, 2.10 : 1")
