@@ -156,8 +156,7 @@ void TLabel::ApplyFontColor() {
     const QPalette& around = parentWidget()->palette();
     const QColor face = around.color(parentWidget()->backgroundRole());
     const QColor ink = Reads(*fontColor_, face) ? *fontColor_ : around.color(QPalette::WindowText);
-    if (palette().color(QPalette::WindowText) == ink)
-        return; // also the end of the change that setting it makes
+    // Set again as it is, the palette changes nothing, and no change comes of it.
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, ink);
     setPalette(palette);

@@ -393,8 +393,10 @@ private slots:
         const QPalette before = QApplication::palette();
         const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         QPalette palette = before;
+        // The client area's face is the button face; the window colour, another, is
+        // one on which black would read the other way.
         palette.setColor(QPalette::Button, face);
-        palette.setColor(QPalette::Window, face);
+        palette.setColor(QPalette::Window, black ? Qt::black : Qt::white);
         palette.setColor(QPalette::WindowText, windowText);
         QApplication::setPalette(palette);
         const TFendo2 made;
