@@ -103,6 +103,7 @@ private slots:
             {"a first line ending as the field goes on", "Edit2", "20", 1, "0\n", "200", 2, false,
              false},
             {"a megabyte's first line", "Edit2", "20", 2, "5\n" + megabyte, "205", 3, false},
+            {"a second line repeating what follows", "Edit2", "22", 1, "\n2", "22", 1, false},
             {"strength: a third character", "Edit1", "40", 1, "5", "450", 2},
             {"strength: a fourth character at the start", "Edit1", "400", 0, "5", "400", 0},
             {"strength: a fourth character in the middle", "Edit1", "400", 1, "5", "400", 1},
@@ -143,6 +144,29 @@ private slots:
         Enter(edit, Way(way), at, entered);
         QCOMPARE(edit->text(), after);
         QCOMPARE(edit->cursorPosition(), cursor);
+    }
+
+    // What a screen reader's client deletes goes, and the cursor is where it was,
+    // though the text round it repeats what went.
+    void aScreenReadersDeletionLeavesTheCursorThere_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the last of two alike") << "22" << 1 << 2 << "2";
+        QTest::newRow("in the middle") << "2250" << 1 << 2 << "250";
+        QTest::newRow("at the start") << "120" << 0 << 1 << "20";
+    }
+    void aScreenReadersDeletionLeavesTheCursorThere() {
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, after);
+        w->Edit2->SetText(before);
+        QAccessible::queryAccessibleInterface(w->Edit2)->editableTextInterface()->deleteText(from,
+                                                                                             to);
+        QCOMPARE(w->Edit2->text(), after);
+        QCOMPARE(w->Edit2->cursorPosition(), from);
     }
 
     // The program's own corrections leave the cursor at the field's end, wherever
