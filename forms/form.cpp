@@ -106,11 +106,11 @@ bool TForm::event(QEvent* event) {
 }
 
 // While a modal box is open, whoever opened it, the window's controls and its menu's
-// commands are disabled, as a modal box disables its window on the desktop the
-// window was designed for: so nothing, a screen reader's client no more than the
-// keys and the mouse, changes an entry or a choice, or starts another estimate or
-// notice. The box, a window of its own, stays enabled. The focus comes back where
-// it was.
+// commands (the menu bar's own among them) are disabled, as a modal box disables its
+// window on the desktop the window was designed for: so nothing, a screen reader's
+// client no more than the keys and the mouse, changes an entry or a choice, or
+// starts another estimate or notice. The box, a window of its own, stays enabled.
+// The focus comes back where it was.
 void TForm::SetBlocked(bool blocked) {
     if (blocked) {
         refocus_ = focusWidget();
@@ -131,8 +131,6 @@ void TForm::SetBlocked(bool blocked) {
         disabled_.clear();
     }
     client_->setEnabled(!blocked);
-    if (menuWidget())
-        menuWidget()->setEnabled(!blocked);
     if (!blocked && refocus_)
         refocus_->setFocus();
 }
@@ -140,7 +138,7 @@ void TForm::SetBlocked(bool blocked) {
 void TForm::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && modifiers == Qt::NoModifier && default_ && default_->isEnabled()) {
+    if (enter && modifiers == Qt::NoModifier && default_) {
         default_->click();
         return;
     }
