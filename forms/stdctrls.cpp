@@ -156,9 +156,11 @@ void TLabel::ApplyFontColor() {
     const QPalette& around = parentWidget()->palette();
     const QColor face = around.color(parentWidget()->backgroundRole());
     const QColor ink = Reads(*fontColor_, face) ? *fontColor_ : around.color(QPalette::WindowText);
-    // Set again as it is, the palette changes nothing, and no change comes of it.
+    // Disabled, while a box is open, it is as grey as the other labels. Set again as
+    // it is, the palette changes nothing, and no change comes of it.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, ink);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, ink);
     setPalette(palette);
 }
 

@@ -411,6 +411,15 @@ private slots:
                                                          " drawn, " + wanted.name() + " expected"));
             }
         }
+        // Disabled, as under a box, it is drawn as the other labels are.
+        w->Client()->setEnabled(false);
+        const auto restoreEnabled = qScopeGuard([&] { w->Client()->setEnabled(true); });
+        const auto inkOf = [&](const TLabel* label) {
+            return Ink(w->Client()->grab(label->geometry()).toImage(), face);
+        };
+        QVERIFY2(Near(inkOf(w->Label1), inkOf(w->Label7)),
+                 qPrintable(inkOf(w->Label1).name() + " disabled, the others " +
+                            inkOf(w->Label7).name()));
     }
 
     // Under both of Qt's own styles (and in the scaled run at scale 2): every item
