@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "forms/box_text.h"
 
+#include "forms/faces.h"
 #include "forms/utf8.h"
 
 #include <QFontInfo>
-#include <QGlyphRun>
 #include <QHash>
-#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
@@ -208,27 +207,14 @@ BoxLines LayOut(const BoxText& text, const QFont& font, int width, int height) {
     for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary())
         bounds << at;
     const qsizetype count = bounds.size() - 1;
-    // Qt looks for a face for each character that the font lacks among all of the
-    // desktop's faces, in every layout, which with a desktop's many makes the many
-    // layouts below slow: the faces that draw the quote's ends (a face of a font's
-    // file, not the empty boxes of none) are named after the font's own, where each
-    // layout finds them at once, as does the box's label.
+    // The faces that draw the quote's ends, named after the font's own, which the
+    // many layouts below and the box's label then find at once.
     QFont faces = font;
     if (count > 0) {
         constexpr qsizetype kSample = 256;
         QString ends = quote.first(std::min(quote.size(), kSample)).toString();
         ends += quote.last(std::min(quote.size(), kSample));
-        QTextLayout layout(ends, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        QStringList families{QFontInfo(font).family()};
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            const QRawFont face = run.rawFont();
-            if (!face.fontTable("head").isEmpty() && !families.contains(face.familyName()))
-                families << face.familyName();
-        }
-        faces.setFamilies(families);
+        faces.setFamilies(WithFaces({QFontInfo(font).family()}, font, ends));
     }
     // The box with the first `left` characters of its quote, and, if any, " … " and
     // the last `right`.
