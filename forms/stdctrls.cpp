@@ -2,6 +2,7 @@
 #include "forms/stdctrls.h"
 
 #include "forms/application.h"
+#include "forms/faces.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,6 +29,16 @@ bool IsLineBreak(QChar c) {
 // paste of megabytes that it then lays out again at every change of focus.
 constexpr qsizetype kMostCodeUnits = 32767;
 
+// What of a field's text its faces are found for, however long it is: its two ends,
+// and round the cursor, where a paste or a key has just put what is new.
+QString Sample(const QString& text, qsizetype cursor) {
+    constexpr qsizetype kPart = 256;
+    if (text.size() <= 3 * kPart)
+        return text;
+    const qsizetype from = std::clamp(cursor - kPart / 2, kPart, text.size() - 2 * kPart);
+    return text.first(kPart) + text.sliced(from, kPart) + text.last(kPart);
+}
+
 // A colour's relative luminance, as WCAG defines it from its sRGB components.
 double Luminance(const QColor& color) {
     const auto linear = [](double c) {
@@ -53,10 +64,11 @@ bool Reads(const QColor& text, const QColor& ground) {
 // past its limit of characters as the user sees them, is refused whole, a paste as
 // much as a key. Cut to fit, a pasted number would silently become another, and a
 // cut by code units could split a character. What the field held before is never
-// lost.
+// lost. Each change passes here before the field lays it out, and what the field
+// takes is given here the faces that draw it.
 class TEdit::SingleLine : public QValidator {
 public:
-    explicit SingleLine(QLineEdit* edit) : QValidator(edit), edit_(edit) {
+    explicit SingleLine(TEdit* edit) : QValidator(edit), edit_(edit) {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
             held_ = text;
             givenBack_.clear();
@@ -69,9 +81,14 @@ public:
     bool own = false;
 
     State validate(QString& text, int& cursor) const override {
-        // The program's own, unchanged, or as this gave it back and the field now sets it.
-        if (own || text == held_ || text == givenBack_)
+        if (text == held_)
             return Acceptable;
+        // The program's own, or as this gave it back and the field now sets it.
+        if (own || text == givenBack_) {
+            edit_->NameFaces(text, cursor);
+            return Acceptable;
+        }
+        const QString given = text;
         const qsizetype first =
             std::find_if(text.cbegin(), text.cend(), IsLineBreak) - text.cbegin();
         const qsizetype afterLast =
@@ -96,6 +113,9 @@ public:
             cursor = heldCursor_;
         }
         givenBack_ = text;
+        // A text changed here the field sets whole, which comes back here.
+        if (text == given)
+            edit_->NameFaces(text, cursor);
         return Acceptable;
     }
 
@@ -125,7 +145,7 @@ private:
         return count <= *limit_;
     }
 
-    QLineEdit* edit_;
+    TEdit* edit_;
     QString held_; // what the field holds, until a change is accepted
     int heldCursor_ = 0;
     mutable QString givenBack_; // the text this changed an edit into, until the field holds it
@@ -190,6 +210,25 @@ void TEdit::SetText(const QString& text) {
 
 void TEdit::SetMaxLength(int characters) {
     singleLine_->SetLimit(characters);
+}
+
+void TEdit::SetFont(const QFont& font) {
+    own_ = font;
+    NameFaces(text(), cursorPosition());
+}
+
+// The field's own faces first, as they are, so that what they draw looks as it did;
+// after them those Qt finds for what of the text's sample they lack, laid out in the
+// field's faces of now, which find at once what they drew. Where its own draw it
+// all, the field's face is its own again, the window's where it was. Set as it is,
+// the font changes nothing and lays nothing out.
+void TEdit::NameFaces(const QString& text, qsizetype cursor) {
+    const QStringList ownFamilies = own_.resolve(parentWidget()->font()).families();
+    const QStringList families = WithFaces(ownFamilies, font(), Sample(text, cursor));
+    QFont faces = own_;
+    if (families != ownFamilies)
+        faces.setFamilies(families);
+    setFont(faces);
 }
 
 TButton::TButton(TForm* owner, const QString& name) : TControl(owner->Client(), name) {

@@ -47,10 +47,17 @@ public:
     // At most this many characters as the user sees them (a letter with its
     // accents, an emoji), never half of one; an edit that would hold more is refused.
     void SetMaxLength(int characters);
+    // The field's face, the window's where it is given none. What it holds in a
+    // script that face lacks is drawn in the faces Qt finds for it, named after the
+    // field's own, so that each layout of a long text finds them at once.
+    void SetFont(const QFont& font);
 
 private:
     class SingleLine;
+    // Names the faces for a text that the field is about to show, the cursor there.
+    void NameFaces(const QString& text, qsizetype cursor);
     SingleLine* singleLine_;
+    QFont own_; // the face given, with nothing set where it is the window's
 };
 
 class TButton : public TControl<QPushButton> {

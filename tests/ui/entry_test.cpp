@@ -7,8 +7,12 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QRawFont>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +34,12 @@ void Enter(TEdit* edit, Way way, int at, const QString& text) {
     edit->setFocus();
     edit->setCursorPosition(at);
     switch (way) {
-    case Way::Typed: QTest::keyClicks(edit, text); break;
+    case Way::Typed:
+        // Key by key, each with the code Qt gives the key that types it in any script.
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+        break;
     case Way::Pasted:
         QApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -57,6 +66,12 @@ void Enter(TEdit* edit, Way way, int at, const QString& text) {
         QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(at, text);
         break;
     }
+}
+
+// Whether the face of this family is installed and has the character.
+bool Draws(const QString& family, char32_t c) {
+    const QRawFont face = QRawFont::fromFont(QFont(family));
+    return face.familyName() == family && face.supportsCharacter(c);
 }
 
 } // namespace
@@ -144,6 +159,93 @@ private slots:
         Enter(edit, Way(way), at, entered);
         QCOMPARE(edit->text(), after);
         QCOMPARE(edit->cursorPosition(), cursor);
+    }
+
+    // What a field holds in a script its face lacks is drawn in a face that has it,
+    // named after the field's own faces, which stay first and as they were: however
+    // it comes, a letter or as much as the field takes, at the ends or in the middle
+    // of a long number, after a key, and as the program sets it. Where the field's
+    // own faces draw all it holds, its face is as it was.
+    void aFieldNamesFacesForWhatItsOwnLack_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("script"); // of the face named; none where it is -1
+        QTest::addColumn<int>("way");
+        const QString cjk = u"\u4e2d\u6587\u5b57"_qs, devanagari = u"\u0915\u0916\u0917"_qs,
+                      cyrillic = u"\u041f\u044f\u0442\u044c"_qs, number(2000, u'7');
+        const int chinese = QFontDatabase::SimplifiedChinese;
+        struct Row {
+            const char* name;
+            const char* field;
+            QString before;
+            int at;
+            QString entered, after;
+            int script;
+            bool typed = true;
+        };
+        const Row rows[] = {
+            {"CJK in the strength", "Edit1", "4", 1, cjk.first(2), "4" + cjk.first(2), chinese},
+            {"CJK in the window's face", "Edit3", "20", 2, cjk, "20" + cjk, chinese},
+            {"CJK, the most a field holds", "Edit2", "70", 2, QString(32765, cjk[0]),
+             "70" + QString(32765, cjk[0]), chinese, false},
+            {"CJK in the middle of a long number", "Edit2", number, 1000, cjk,
+             number.left(1000) + cjk + number.mid(1000), chinese},
+            {"CJK on the first of two lines", "Edit2", "70", 2, cjk.first(2) + "\n" + cjk[2],
+             "70" + cjk.first(2), chinese, false},
+            {"Devanagari", "Edit2", "70", 2, devanagari, "70" + devanagari,
+             QFontDatabase::Devanagari},
+            {"Cyrillic, in the field's own face", "Edit3", "20", 2, cyrillic, "20" + cyrillic, -1},
+        };
+        for (const Row& row : rows)
+            for (Way way :
+                 {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod, Way::ScreenReader})
+                if (way != Way::Typed || row.typed)
+                    QTest::addRow("%s, %s", row.name, Name(way))
+                        << QString(row.field) << row.before << row.at << row.entered << row.after
+                        << row.script << int(way);
+    }
+    void aFieldNamesFacesForWhatItsOwnLack() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, at);
+        QFETCH(QString, entered);
+        QFETCH(QString, after);
+        QFETCH(int, script);
+        QFETCH(int, way);
+        if (script >= 0 && QFontDatabase::families(QFontDatabase::WritingSystem(script)).isEmpty())
+            QSKIP("no face for the script is installed");
+        auto* edit = w->findChild<TEdit*>(field);
+        QVERIFY(edit);
+        edit->SetText(before);
+        const QFont own = edit->font();
+        const qsizetype count = own.families().size();
+        // Its own faces first, as they were, and after them one for the script, if any.
+        const auto faces = [&] {
+            const QStringList families = edit->font().families();
+            if (families.first(std::min(count, families.size())) != own.families())
+                return false;
+            const char32_t c = entered.front().unicode();
+            return script < 0
+                       ? families.size() == count
+                       : std::any_of(families.begin() + count, families.end(),
+                                     [&](const QString& family) { return Draws(family, c); });
+        };
+        Enter(edit, Way(way), at, entered);
+        QCOMPARE(edit->text(), after);
+        QVERIFY2(faces(), qPrintable(edit->font().families().join(", ")));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text().size(), after.size() - 1);
+        QVERIFY2(faces(), qPrintable(edit->font().families().join(", ")));
+        edit->selectAll();
+        QTest::keyClicks(edit, "12");
+        QCOMPARE(edit->text(), "12");
+        QCOMPARE(edit->font().families(), own.families());
+        QVERIFY(edit->font() == own);
+        edit->SetText(entered);
+        QVERIFY2(faces(), qPrintable(edit->font().families().join(", ")));
     }
 
     // What a screen reader's client deletes goes, and the cursor is where it was,
