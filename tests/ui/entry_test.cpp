@@ -227,11 +227,11 @@ private slots:
             const QStringList families = edit->font().families();
             if (families.first(std::min(count, families.size())) != own.families())
                 return false;
+            if (script < 0)
+                return families.size() == count;
             const char32_t c = entered.front().unicode();
-            return script < 0
-                       ? families.size() == count
-                       : std::any_of(families.begin() + count, families.end(),
-                                     [&](const QString& family) { return Draws(family, c); });
+            const auto draws = [&](const QString& family) { return Draws(family, c); };
+            return std::any_of(families.begin() + count, families.end(), draws);
         };
         Enter(edit, Way(way), at, entered);
         QCOMPARE(edit->text(), after);
