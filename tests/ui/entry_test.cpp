@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Way { Typed, Pasted, Dropped, InputMethod, ScreenReader };
@@ -174,8 +176,8 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("script"); // of the face named; none where it is -1
         QTest::addColumn<int>("way");
-        const QString cjk = u"\u4e2d\u6587\u5b57"_qs, devanagari = u"\u0915\u0916\u0917"_qs,
-                      cyrillic = u"\u041f\u044f\u0442\u044c"_qs, number(2000, u'7');
+        const QString cjk = u"\u4e2d\u6587\u5b57"_s, devanagari = u"\u0915\u0916\u0917"_s,
+                      cyrillic = u"\u041f\u044f\u0442\u044c"_s, number(2000, u'7');
         const int chinese = QFontDatabase::SimplifiedChinese;
         struct Row {
             const char* name;
