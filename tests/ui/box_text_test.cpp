@@ -131,9 +131,9 @@ private slots:
                                 << "<b>20</b>";
         QTest::newRow("a NUL inside") << u"12\0 34"_s << "12\u2400 34"
                                       << "12[NUL] 34";
-        QTest::newRow("only control characters") << "\x01\x1b\x7f\t\x0b\x0c"
-                                                 << "\u2401\u241B\u2421\u2409\u240B\u240C"
-                                                 << "[SOH][ESC][DEL][TAB][VT][FF]";
+        QTest::newRow("only control characters") << "\x01\x1b\x1f\x7f\t\x0b\x0c"
+                                                 << "\u2401\u241B\u241F\u2421\u2409\u240B\u240C"
+                                                 << "[SOH][ESC][US][DEL][TAB][VT][FF]";
         QTest::newRow("C1 controls") << "\u0080\u0093\u009F"
                                      << "\u0080\u0093\u009F"
                                      << "[U+0080][U+0093][U+009F]";
@@ -183,9 +183,11 @@ private slots:
         QTest::newRow("a letter under more marks than draw on one")
             << u"7"_s + QString(40, u'\u0301') << u"7"_s + QString(40, u'\u0301')
             << u"7"_s + QString(30, u'\u0301') + u"[+10]"_s;
-        QTest::newRow("an Arabic number sign, which shows") << "\u060012"
-                                                            << "\u060012"
-                                                            << "\u060012";
+        // Unicode's prepended concatenation marks: drawn, in their scripts, over the
+        // digits after them.
+        const QString signs =
+            u"\u06001\u06052\u06DD3\u070F4\u08905\u08916\u08E27\U000110BD8\U000110CD9"_s;
+        QTest::newRow("the signs drawn before a number, which show") << signs << signs << signs;
         QTest::newRow("CR LF") << "abc\r\ndef"
                                << "abc\r\ndef"
                                << "abc\u2028def";
