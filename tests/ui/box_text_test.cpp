@@ -341,6 +341,20 @@ private slots:
         QCOMPARE(shown, lines.replaceInStrings(u"L"_s, line));
     }
 
+    // A quote that fits is shown whole, whatever its length; where no character of
+    // it fits, neither end is shown, only the box's own words round " … ".
+    void aQuoteIsWholeWhereItFits_data() {
+        QTest::addColumn<int>("length");
+        for (const int length : {1, 63, 64, 65, 128, 129, 4096, 5000})
+            QTest::addRow("%d long", length) << length;
+    }
+    void aQuoteIsWholeWhereItFits() {
+        QFETCH(int, length);
+        const QString quote = u"7 "_s.repeated(length).first(length);
+        QCOMPARE(Laid(Quoting(quote), 400, 100000).reading, u"'"_s + quote + kWords);
+        QCOMPARE(Laid(Quoting(quote), 400, 0).reading, u"' … "_s + kWords);
+    }
+
     // A text that takes exactly the lines allowed is kept whole; one that takes a
     // line more is shortened as little as it must be: one more character of each end
     // would not fit. Lines of "x" that just fit make the count exact.
