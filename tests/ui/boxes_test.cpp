@@ -502,6 +502,24 @@ private slots:
         QCOMPARE(box.Text(), text.text); // what it reads keeps the user's breaks
     }
 
+    // A box is as large as what it holds, and the user can make it no larger nor
+    // smaller; its icon stands at the top of a text of many lines, not in the middle.
+    void aBoxFitsWhatItHolds_data() { AddStyleRows(); }
+    void aBoxFitsWhatItHolds() {
+        QFETCH(QString, style);
+        const StyleInUse use(style);
+        const BoxText text = ErrorBoxText(
+            ("'" + QString("7 ").repeated(400) + "' is not a valid integer value").toStdString());
+        const TMessageBox box(w.get(), "fendo2", text, QStyle::SP_MessageBoxCritical);
+        QCOMPARE(box.minimumSize(), box.sizeHint());
+        QCOMPARE(box.maximumSize(), box.sizeHint());
+        const auto* label = box.findChild<QLabel*>("text");
+        const auto* icon = box.findChild<QLabel*>("icon");
+        QVERIFY(label && icon);
+        QVERIFY(label->height() > 2 * icon->height());
+        QCOMPARE(icon->y(), label->y());
+    }
+
     // As the user meets it: typed into the strength.
     void aDirectionControlTypedReordersNothingInTheBox() {
         QApplication::clipboard()->setText("\u202E04");
