@@ -112,7 +112,6 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& title, const BoxText& te
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(title);
-    setModal(true);
     if (owner)
         owner->installEventFilter(this);
 
