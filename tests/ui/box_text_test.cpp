@@ -355,6 +355,22 @@ private slots:
         QCOMPARE(Laid(Quoting(quote), 400, 0).reading, u"' … "_s + kWords);
     }
 
+    // The box's own words are drawn in its own face, whatever script the quote is
+    // in: that face comes first, before any the quote needs.
+    void theBoxsOwnFaceComesFirst_data() {
+        QTest::addColumn<QString>("quote");
+        QTest::newRow("digits") << "25";
+        QTest::newRow("CJK") << u"中文字"_s;
+        QTest::newRow("Devanagari") << u"क्षत्रिय"_s;
+        QTest::newRow("Hebrew") << u"שנה"_s;
+    }
+    void theBoxsOwnFaceComesFirst() {
+        QFETCH(QString, quote);
+        const QStringList families = Laid(Quoting(quote)).font.families();
+        QVERIFY(!families.isEmpty());
+        QCOMPARE(families.first(), QFontInfo(font_).family());
+    }
+
     // A text that takes exactly the lines allowed is kept whole; one that takes a
     // line more is shortened as little as it must be: one more character of each end
     // would not fit. Lines of "x" that just fit make the count exact.
