@@ -430,22 +430,37 @@ private slots:
     }
 
     // Whatever a window manager allows: a box minimized alone takes the window it
-    // blocks with it, and comes back when that window is restored.
+    // blocks with it, and comes back, in front and active, when that window is
+    // restored or activated.
+    void aMinimizedBoxTakesItsWindowAlong_data() {
+        QTest::addColumn<bool>("restored"); // else activated
+        QTest::newRow("the window restored") << true;
+        QTest::newRow("the window activated") << false;
+    }
     void aMinimizedBoxTakesItsWindowAlong() {
-        bool minimizedTogether = false, back = false;
+        QFETCH(bool, restored);
+        bool minimizedTogether = false, back = false, active = false;
         QTimer::singleShot(50, [&] {
             auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             box->showMinimized();
             minimizedTogether = w->isMinimized();
-            w->showNormal();
+            if (restored) {
+                w->showNormal();
+            } else {
+                QEvent activate(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(w.get(), &activate);
+            }
             back = !box->isMinimized() && box->isVisible();
+            w->showNormal();
+            active = QTest::qWaitFor([box] { return box->isActiveWindow(); });
             box->accept();
         });
         w->N3Click(w->N3);
         QVERIFY(minimizedTogether);
         QVERIFY(back);
+        QVERIFY(active);
         QVERIFY(!w->isMinimized());
     }
 
