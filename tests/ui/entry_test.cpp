@@ -250,6 +250,19 @@ private slots:
         QVERIFY2(faces(), qPrintable(edit->font().families().join(", ")));
     }
 
+    // A field given a face of its own keeps it, whatever its text, in a script its
+    // face has or not: its size and its first family stay as given.
+    void aFieldKeepsTheFaceItIsGiven() {
+        QFont given(u"Liberation Serif"_s);
+        given.setPixelSize(23);
+        w->Edit2->SetFont(given);
+        for (const QString& text : {u"70"_s, u"7\u4e2d"_s}) {
+            w->Edit2->SetText(text);
+            QCOMPARE(w->Edit2->font().pixelSize(), 23);
+            QCOMPARE(w->Edit2->font().families().first(), u"Liberation Serif"_s);
+        }
+    }
+
     // What a screen reader's client deletes goes, and the cursor is where it was,
     // though the text round it repeats what went.
     void aScreenReadersDeletionLeavesTheCursorThere_data() {
