@@ -642,18 +642,21 @@ private slots:
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),
                  reading.mid(3, reading.lastIndexOf("' is") - 3));
-        // The label's menu: all of it selected, then copied.
+        // The label's menu, with nothing selected: all of it selected, then copied.
         QApplication::clipboard()->clear();
-        QStringList items;
+        label->setSelection(0, 0);
+        QStringList menus; // each menu's items, those greyed out in brackets
         const auto choose = [&](int index) {
             QTimer::singleShot(50, [&, index] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (!menu)
                     return;
-                items.clear();
+                QStringList items;
                 for (QAction* action : menu->actions())
                     if (!action->isSeparator())
-                        items << action->text();
+                        items << (action->isEnabled() ? action->text()
+                                                      : '(' + action->text() + ')');
+                menus << items.join(", ");
                 menu->actions().value(index)->trigger();
                 menu->close();
             });
@@ -662,7 +665,7 @@ private slots:
         };
         choose(2); // after the separator
         choose(0);
-        QCOMPARE(items, QStringList({"&Копировать", "Выделить всё"}));
+        QCOMPARE(menus, QStringList({"(&Копировать), Выделить всё", "&Копировать, Выделить всё"}));
         QCOMPARE(QApplication::clipboard()->text(), reading);
     }
 };
