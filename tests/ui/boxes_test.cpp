@@ -535,6 +535,28 @@ private slots:
         QCOMPARE(icon->y(), label->y());
     }
 
+    // A press in the box's text begins a new selection, even on what is selected, so
+    // that no drag takes the drawn text along; with Shift it extends the selection.
+    void aPressInTheBoxsTextSelectsAfresh() {
+        const BoxText text = ErrorBoxText("'1234567890' is not a valid integer value");
+        TMessageBox box(w.get(), "fendo2", text, QStyle::SP_MessageBoxCritical);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* label = box.findChild<QLabel*>("text");
+        QVERIFY(label);
+        const QPoint middle = label->rect().center(), end(label->width() - 1, middle.y());
+        label->setSelection(0, int(DocumentOf(*label).characterCount() - 1));
+        QVERIFY(label->hasSelectedText());
+        QTest::mousePress(label, Qt::LeftButton, {}, middle);
+        QVERIFY(!label->hasSelectedText());
+        QTest::mouseRelease(label, Qt::LeftButton, {}, middle);
+        label->setSelection(5, 3);
+        QTest::mousePress(label, Qt::LeftButton, Qt::ShiftModifier, end);
+        QTest::mouseRelease(label, Qt::LeftButton, Qt::ShiftModifier, end);
+        QCOMPARE(label->selectionStart(), 5);
+        QVERIFY(label->selectedText().size() > 3);
+    }
+
     // As the user meets it: typed into the strength.
     void aDirectionControlTypedReordersNothingInTheBox() {
         QApplication::clipboard()->setText("\u202E04");
