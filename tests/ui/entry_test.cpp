@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QRawFont>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -248,6 +249,23 @@ private slots:
         QVERIFY(edit->font() == own);
         edit->SetText(entered);
         QVERIFY2(faces(), qPrintable(edit->font().families().join(", ")));
+    }
+
+    // A screen reader's client that sets a field's text whole, refused, leaves what
+    // the field held; what was given back then is no pass for later: once the
+    // program has set the field anew (as an estimate corrects it, its notice open),
+    // the field, disabled under the box, takes nothing, that text neither.
+    void aTextGivenBackIsNoPassLater() {
+        auto* field = QAccessible::queryAccessibleInterface(w->Edit1);
+        QVERIFY(field);
+        QCOMPARE(w->Edit1->text(), "40");
+        field->setText(QAccessible::Value, "1234");
+        QCOMPARE(w->Edit1->text(), "40");
+        w->Edit1->SetText("5");
+        w->Client()->setEnabled(false);
+        const auto enabled = qScopeGuard([&] { w->Client()->setEnabled(true); });
+        field->setText(QAccessible::Value, "40");
+        QCOMPARE(w->Edit1->text(), "5");
     }
 
     // A field given a face of its own keeps it, whatever its text, in a script its
