@@ -20,6 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum class Way { Typed, Pasted, Dropped, InputMethod, ScreenReader };
+constexpr Way kWays[] = {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod,
+                         Way::ScreenReader};
 
 const char* Name(Way way) {
     switch (way) {
@@ -136,8 +138,7 @@ private slots:
             {"a megabyte in the middle", "Edit3", "20", 1, megabyte, "20", 1, false},
         };
         for (const Row& row : rows) {
-            for (Way way :
-                 {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod, Way::ScreenReader}) {
+            for (Way way : kWays) {
                 if ((way == Way::Typed && !row.typed) ||
                     (way == Way::ScreenReader && !row.screenReader))
                     continue;
@@ -203,8 +204,7 @@ private slots:
             {"Cyrillic, in the field's own face", "Edit3", "20", 2, cyrillic, "20" + cyrillic, -1},
         };
         for (const Row& row : rows)
-            for (Way way :
-                 {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod, Way::ScreenReader})
+            for (Way way : kWays)
                 if (way != Way::Typed || row.typed)
                     QTest::addRow("%s, %s", row.name, Name(way))
                         << QString(row.field) << row.before << row.at << row.entered << row.after
